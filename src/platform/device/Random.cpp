@@ -1,0 +1,58 @@
+#include "platform/device/Random.h"
+
+#include <algorithm>
+#include <random>
+
+namespace engine {
+namespace {
+
+struct State {
+    std::mt19937_64 engine;
+    bool seeded = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+uint64_t Next() {
+    State& s = S();
+    if (!s.seeded) {
+        std::random_device device;
+        s.engine.seed((static_cast<uint64_t>(device()) << 32) ^ device());
+        s.seeded = true;
+    }
+    return s.engine();
+}
+
+}  // namespace
+
+void Random::Seed(uint64_t seed) {
+    S().engine.seed(seed);
+    S().seeded = true;
+}
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    // Reject the few lowest values that would make some results one draw more likely.
+    const uint64_t threshold = (0 - span) % span;
+    uint64_t bits = Next();
+    while (bits < threshold) bits = Next();
+    return static_cast<int>(minInclusive + static_cast<int64_t>(bits % span));
+}
+
+float Random::Range(float min, float max) {
+    const float value = min + (max - min) * Value();
+    // Rounding in the line above can step just past an end.
+    return std::clamp(value, std::min(min, max), std::max(min, max));
+}
+
+float Random::Value() {
+    // 24 bits fill a float's mantissa exactly; dividing by 2^24 - 1 makes 1 reachable.
+    constexpr float kMax = 16777215.0f;
+    return static_cast<float>(Next() >> 40) / kMax;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The one process-wide random source. Seeded, it gives the same sequence on every platform
+// and standard library: raw bits come from mt19937_64 (fully specified by the standard) and
+// the mapping to ranges is done here rather than by std::uniform_*_distribution.
+// Unseeded, it seeds itself from std::random_device on first use.
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+public:
+    static void Seed(uint64_t seed);
+
+    // [minInclusive, maxExclusive), uniform without modulo bias; min when max <= min.
+    static int Range(int minInclusive, int maxExclusive);
+    // [min, max], both ends reachable.
+    static float Range(float min, float max);
+    // [0, 1], both ends reachable.
+    static float Value();
+};
+
+}  // namespace engine

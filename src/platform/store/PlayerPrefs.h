@@ -1,0 +1,41 @@
+#pragma once
+// Small typed key/value store for player settings and progress, kept in <folder>/prefs.json.
+//
+// Until Open is called the store lives in memory only. Save replaces the file atomically
+// (write a temporary file, flush it to disk, rename it over the old one), so a crash or power
+// cut leaves either the old or the new file. A file that cannot be read is moved aside to
+// prefs.json.broken-<date>-<time>, reported, and the store starts empty. No call throws.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    // Reading a key stored with another type gives the default.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    // NaN and infinity are refused (with a warning): the file format has no room for them.
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes everything to the opened folder. False if no folder is open, or (with a warning
+    // naming the file) if writing failed. Values stay in memory either way.
+    static bool Save();
+
+    // Uses `folder` (created if missing) and loads its prefs.json on top of what is in memory.
+    static void Open(const std::filesystem::path& folder);
+    // Forgets all values and the folder without saving.
+    static void Close();
+    // The per-user data folder for the game; empty if the system has none.
+    static std::filesystem::path DefaultFolder();
+};
+
+}  // namespace engine
