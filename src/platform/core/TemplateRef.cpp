@@ -1,0 +1,18 @@
+#include "platform/core/TemplateRef.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/resources/Resources.h"
+
+namespace engine {
+
+TemplateRef::TemplateRef(GameObject* object) : object_(object) {}
+
+GameObject* TemplateRef::Get() const {
+    if (GameObject* o = object_.Get()) return o;
+    if (path.empty()) return nullptr;
+    GameObject* o = Resources::LoadTemplate(path);
+    object_ = o;
+    return o;
+}
+
+}  // namespace engine

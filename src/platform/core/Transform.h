@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Quat.h"
+#include "platform/core/Vec3.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of one scene object relative to its parent, and the parent and
+// child links. Lives inside its GameObject; world values are cached and recomputed after a change
+// anywhere above.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat q);
+    void SetLocalScale(Vec3 s);
+    void SetLocalEulerZ(float degrees) { SetLocalRotation(Quat::AngleAxis(degrees, {0, 0, 1})); }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 world);
+    void SetRotation(Quat world);
+    Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+    void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+    Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
+    Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Keeps the world position, rotation and scale unless worldPositionStays is false.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A child by name, or by path "BoosterPanel/Booster_Panel"; inactive children are found too.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+    Transform* root();
+    // "Canvas/MenuComplete/Stars": names from the root down.
+    std::string Path() const;
+
+    // Rises whenever any transform changes; lets physics skip syncing when nothing moved.
+    static uint64_t ChangeEpoch() { return changeEpoch_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void MarkDirty();
+    void Refresh() const;
+    void Unlink();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+
+    mutable bool dirty_ = true;
+    mutable Vec3 worldPosition_{};
+    mutable Quat worldRotation_{};
+    mutable Vec3 worldScale_{1, 1, 1};
+
+    static inline uint64_t changeEpoch_ = 1;
+};
+
+}  // namespace engine

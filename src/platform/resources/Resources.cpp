@@ -1,0 +1,178 @@
+#include "platform/resources/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneBuilder.h"
+
+#ifndef HEXPOP_DATA_DIR_INSTALL
+#define HEXPOP_DATA_DIR_INSTALL "/usr/local/share/hexpop/data"
+#endif
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+struct Cache {
+    fs::path dataDir = "data";
+    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> templateJson;
+    std::map<std::string, BuiltTree, std::less<>> templates;
+    nlohmann::json project = nlohmann::json::object();
+};
+Cache& C() {
+    static Cache c;
+    return c;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+}  // namespace
+
+void Resources::SetDataDir(fs::path dir) {
+    C().dataDir = std::move(dir);
+    ClearCache();
+}
+
+const fs::path& Resources::DataDir() {
+    return C().dataDir;
+}
+
+fs::path Resources::FindDataDir(const fs::path& executable) {
+    std::error_code ec;
+    fs::path exe = fs::weakly_canonical(executable, ec);
+    std::vector<fs::path> candidates;
+    for (fs::path d = exe.parent_path(); !d.empty(); d = d.parent_path()) {
+        candidates.push_back(d / "data");
+        if (d == d.root_path() || candidates.size() > 4) break;
+    }
+    candidates.push_back(exe.parent_path().parent_path() / "share/hexpop/data");
+    candidates.push_back(HEXPOP_DATA_DIR_INSTALL);
+    for (auto& c : candidates) {
+        if (fs::exists(c / "project.json", ec)) return c;
+    }
+    return {};
+}
+
+bool Resources::SafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    fs::path p{std::string(path)};
+    for (auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::optional<fs::path> Resources::TextFile(std::string_view path) {
+    if (!SafeRelative(path)) return std::nullopt;
+    std::string p(path);
+    std::error_code ec;
+    fs::path direct = DataDir() / (p + ".txt");
+    if (fs::is_regular_file(direct, ec)) return direct;
+    size_t slash = p.find('/');
+    if (slash != std::string::npos) {
+        fs::path lowered = DataDir() / (Lower(p.substr(0, slash)) + p.substr(slash) + ".txt");
+        if (fs::is_regular_file(lowered, ec)) return lowered;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto file = TextFile(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+nlohmann::json Resources::ReadJsonFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError(file.string() + ": cannot open the file");
+    try {
+        return nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw LoadError(file.string() + ": not valid JSON: " + e.what());
+    }
+}
+
+fs::path Resources::SceneFile(std::string_view name) {
+    return DataDir() / "scenes" / (std::string(name) + ".json");
+}
+
+const nlohmann::json* Resources::LoadTemplateJson(std::string_view path) {
+    auto& c = C();
+    if (auto it = c.templateJson.find(path); it != c.templateJson.end()) return it->second.get();
+    if (!SafeRelative(path)) return nullptr;
+    fs::path file = DataDir() / "templates" / (std::string(path) + ".json");
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return nullptr;
+    auto doc = std::make_unique<nlohmann::json>(ReadJsonFile(file));
+    const nlohmann::json* raw = doc.get();
+    c.templateJson.emplace(std::string(path), std::move(doc));
+    return raw;
+}
+
+bool Resources::TemplateExists(std::string_view path) {
+    if (C().templates.count(path) || C().templateJson.count(path)) return true;
+    if (!SafeRelative(path)) return false;
+    std::error_code ec;
+    return fs::is_regular_file(DataDir() / "templates" / (std::string(path) + ".json"), ec);
+}
+
+GameObject* Resources::LoadTemplate(std::string_view path) {
+    auto& c = C();
+    if (auto it = c.templates.find(path); it != c.templates.end()) {
+        return it->second.roots.empty() ? nullptr : it->second.roots.front();
+    }
+    std::string key(path);
+    // Reserve the entry first: a template whose fields name itself finds it here.
+    c.templates.emplace(key, BuiltTree{});
+    try {
+        const nlohmann::json* doc = LoadTemplateJson(path);
+        if (!doc) {
+            c.templates.erase(key);
+            Log::Warning("template \"{}\" not found in {}", key, (DataDir() / "templates").string());
+            return nullptr;
+        }
+        fs::path file = DataDir() / "templates" / (key + ".json");
+        BuiltTree tree = SceneBuilder::Build(*doc, file.string(), true);
+        GameObject* root = tree.roots.front();
+        c.templates[key] = std::move(tree);
+        return root;
+    } catch (const std::exception& e) {
+        c.templates.erase(key);
+        Log::Warning("template \"{}\" cannot be loaded: {}", key, e.what());
+        return nullptr;
+    }
+}
+
+void Resources::LoadProjectSettings() {
+    fs::path file = DataDir() / "project.json";
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return;
+    C().project = ReadJsonFile(file);
+    if (C().project.contains("layers")) Layers::Load(C().project["layers"], file.string());
+}
+
+const nlohmann::json& Resources::ProjectSettings() {
+    return C().project;
+}
+
+void Resources::ClearCache() {
+    C().templates.clear();
+    C().templateJson.clear();
+}
+
+}  // namespace engine

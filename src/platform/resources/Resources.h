@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class GameObject;
+
+// Resources by path under the data folder:
+//   text      "Levels/1"            -> data/levels/1.txt
+//   template  "Prefabs/TargetStar"  -> data/templates/Prefabs/TargetStar.json
+//   scene     "game"                -> data/scenes/game.json
+// Paths are relative and may not leave the data folder.
+class Resources {
+public:
+    static void SetDataDir(std::filesystem::path dir);
+    static const std::filesystem::path& DataDir();
+    // The data folder next to the executable (or one level up, for build trees), else in the
+    // install prefix; empty if none holds a project.json.
+    static std::filesystem::path FindDataDir(const std::filesystem::path& executable);
+
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::optional<std::filesystem::path> TextFile(std::string_view path);
+
+    // The template's top object (kept apart from the scene), or nullptr with a logged reason.
+    static GameObject* LoadTemplate(std::string_view path);
+    static bool TemplateExists(std::string_view path);
+    // The parsed template file, or nullptr.
+    static const nlohmann::json* LoadTemplateJson(std::string_view path);
+
+    // Reads and parses a JSON file; throws LoadError naming the file on failure.
+    static nlohmann::json ReadJsonFile(const std::filesystem::path& file);
+    static std::filesystem::path SceneFile(std::string_view name);
+
+    // Loads data/project.json (layers, collision matrix, sorting layers) if present.
+    static void LoadProjectSettings();
+    static const nlohmann::json& ProjectSettings();
+
+    static void ClearCache();
+
+private:
+    static bool SafeRelative(std::string_view path);
+};
+
+}  // namespace engine
