@@ -46,7 +46,15 @@ Quat ReadRotation(const Json& j, LoadContext& ctx) {
 
 GameObject* ResolvePath(const Json& j, LoadContext& ctx) {
     std::string path = j.get<std::string>();
-    GameObject* o = ctx.resolve ? ctx.resolve(path) : nullptr;
+    GameObject* o = nullptr;
+    if (!path.empty() && path.front() == '/') {
+        o = ctx.resolve ? ctx.resolve(std::string_view(path).substr(1)) : nullptr;
+    } else if (ctx.base) {
+        Transform* t = ctx.base->transform().Find(path);
+        o = t ? &t->gameObject() : nullptr;
+    } else {
+        o = ctx.resolve ? ctx.resolve(path) : nullptr;
+    }
     if (!o) ctx.Fail("no object at path '" + path + "'");
     return o;
 }

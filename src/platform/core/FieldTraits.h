@@ -132,6 +132,7 @@ struct FieldTraits<Ref<T>> {
         where.objectPath = ctx.objectPath;
         where.component = ctx.component;
         where.field = ctx.field;
+        where.base = ctx.base;
         Ref<T>* target = &v;  // the component is alive until the fixups have run
         ctx.fixups.push_back([target, j, where, &ctx]() mutable {
             where.resolve = ctx.resolve;

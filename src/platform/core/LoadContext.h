@@ -21,6 +21,9 @@ struct LoadContext {
     std::string field;
     // Finds an object of the file being built by its path from the file's top.
     std::function<GameObject*(std::string_view)> resolve;
+    // Inside a template instance, paths start at the instance's top object ("/" starts at the
+    // file's top again).
+    GameObject* base = nullptr;
     // Run once every object of the file exists (references are resolved there).
     std::vector<std::function<void()>> fixups;
 

@@ -104,6 +104,7 @@ private:
         ctx_.component.clear();
         ctx_.field.clear();
         Json obj = MergeTemplate(raw, ctx_, 0);
+        bool instance = raw.contains("template");
         if (!obj.contains("name") || !obj["name"].is_string())
             Fail(path, "every object needs a \"name\" string");
         name = obj["name"].get<std::string>();
@@ -116,6 +117,8 @@ private:
 
         auto owned = Scene::Get().NewDetached(name);
         GameObject* o = owned.get();
+        GameObject* outerBase = ctx_.base;
+        if (instance) ctx_.base = o;
         out_.objects.push_back(std::move(owned));
         if (parent) o->transform().SetParent(&parent->transform(), false);
 
@@ -166,6 +169,7 @@ private:
             if (!obj["children"].is_array()) Fail(path, "\"children\" must be a list");
             for (auto& ch : obj["children"]) BuildObject(ch, o, path);
         }
+        ctx_.base = outerBase;
         return o;
     }
 

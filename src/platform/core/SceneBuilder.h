@@ -10,7 +10,8 @@
 //    "children": [...]}
 // Object references in fields are paths from the file's top: in a scene the first name is a
 // top-level object ("Canvas/MenuComplete"); in a template the path starts below the
-// template's own top object ("" or "." is the top itself).
+// template's own top object ("" or "." is the top itself). Inside an object made from a
+// "template", paths start at that object; a leading "/" starts at the file's top.
 #include <memory>
 #include <string>
 #include <vector>

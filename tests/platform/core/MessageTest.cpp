@@ -1,0 +1,76 @@
+#include <string>
+
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Hopper : Component {
+    int balls = 0;
+    std::string last;
+    void newBall() { ++balls; }
+    void Say(std::string s) { last = s; }
+    template <class B>
+    static void Reflect(B& b) {
+        b.Message("newBall", &Hopper::newBall).Message("Say", &Hopper::Say);
+    }
+};
+HEXPOP_COMPONENT(Hopper);
+
+struct Deaf : Component {};
+
+class MessageTest : public enginetest::EngineTest {};
+
+TEST_F(MessageTest, SendMessageCallsEveryComponentThatDeclaresTheHandler) {
+    auto* go = GameObject::Create("box");
+    auto* a = go->AddComponent<Hopper>();
+    go->AddComponent<Deaf>();
+    auto* b = go->AddComponent<Hopper>();
+    EXPECT_EQ(go->SendMessage("newBall"), 2);
+    EXPECT_EQ(a->balls, 1);
+    EXPECT_EQ(b->balls, 1);
+    EXPECT_EQ(go->SendMessage("Say", std::string("hi")), 2);
+    EXPECT_EQ(a->last, "hi");
+    EXPECT_EQ(go->SendMessage("unknown"), 0);
+    LogCapture log;
+    go->SendMessage("Say", 3.5f);  // wrong argument type: logged, not called
+    EXPECT_TRUE(log.Contains("wrong type"));
+    EXPECT_EQ(a->last, "hi");
+}
+
+TEST_F(MessageTest, NotificationListsSurviveChangesWhileRaised) {
+    Event<int> onWin;
+    int sum = 0;
+    uint64_t second = 0;
+    onWin.Add([&](int v) {
+        sum += v;
+        onWin.Remove(second);  // removed before its turn: not called
+    });
+    second = onWin.Add([&](int v) { sum += 100 * v; });
+    onWin.Add([&](int) { onWin.Add([&](int v) { sum += 1000 * v; }); });  // added: next time
+    onWin.Raise(1);
+    EXPECT_EQ(sum, 1);
+    onWin.Raise(1);
+    EXPECT_EQ(sum, 1 + 1 + 1000);
+}
+
+TEST_F(MessageTest, ListenersOwnedByADestroyedComponentAreDropped) {
+    Event<> onLose;
+    auto* h = GameObject::Create("h")->AddComponent<Hopper>();
+    Ref<Hopper> rh(h);
+    int calls = 0;
+    onLose.Add([rh, &calls] { calls += rh ? 1 : 100; }, h);
+    onLose.Raise();
+    Destroy(h);
+    Frame();
+    onLose.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(onLose.size(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "support/FieldHolder.h"
+
+#include "platform/core/TypeRegistry.h"
+
+namespace enginetest {
+HEXPOP_COMPONENT(FieldHolder);
+}
