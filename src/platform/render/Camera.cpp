@@ -1,0 +1,48 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/device/Screen.h"
+#include "platform/render/SceneWalk.h"
+
+namespace engine {
+
+HEXPOP_COMPONENT(Camera);
+
+Camera* Camera::main() {
+    for (GameObject* o : GameObject::FindGameObjectsWithTag("MainCamera")) {
+        Camera* c = o->GetComponent<Camera>();
+        if (c && c->isActiveAndEnabled()) return c;
+    }
+    Camera* first = nullptr;
+    ForEachActive<Camera>([&](Camera& c) {
+        if (!first) first = &c;
+    });
+    return first;
+}
+
+float Camera::PixelsPerUnit() const {
+    return Screen::height() / (2.f * std::max(orthographicSize, 1e-4f));
+}
+
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    Vec3 cam = transform().position();
+    float ppu = PixelsPerUnit();
+    return {(world.x - cam.x) * ppu + Screen::width() / 2.f, (world.y - cam.y) * ppu + Screen::height() / 2.f,
+            world.z - cam.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    Vec3 cam = transform().position();
+    float ppu = PixelsPerUnit();
+    return {(screen.x - Screen::width() / 2.f) / ppu + cam.x,
+            (screen.y - Screen::height() / 2.f) / ppu + cam.y, cam.z + screen.z};
+}
+
+}  // namespace engine

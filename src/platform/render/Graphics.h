@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vec2.h"
+#include "platform/device/Rect.h"
+#include "platform/render/Affine2.h"
+#include "platform/render/TextureCache.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// The drawing target of the process (the window, an offscreen surface, or none) and the
+// frame's list of draw calls. Renderers record calls between BeginFrame and EndFrame; EndFrame
+// carries them out, unless (for a window that asks for it) the list is the same as last frame's,
+// which keeps an idle game from redrawing an unchanged picture sixty times a second.
+// All positions are screen pixels with the origin at the bottom left.
+class Graphics {
+public:
+    struct Vertex {
+        Vec2 position;
+        Color color;
+        Vec2 uv;  // 0..1, from the texture's top-left corner
+    };
+    struct Stats {
+        uint64_t framesDrawn = 0;
+        uint64_t framesSkipped = 0;
+        size_t lastCallCount = 0;
+    };
+
+    // The renderer stays the caller's; textures made for an earlier target are dropped.
+    static void SetTarget(SDL_Renderer* renderer, int width, int height, bool isWindow);
+    static void ClearTarget();
+    static bool HasTarget();
+    static SDL_Renderer* renderer();
+    static int width();
+    static int height();
+    // The target's pixel size changed: sprites are rasterised afresh at the new size.
+    static void Resize(int width, int height);
+    static TextureCache& textures();
+
+    static void SetSkipUnchangedFrames(bool skip);
+    // The next frame is drawn even if it matches the last (the window was uncovered).
+    static void Invalidate();
+
+    static void BeginFrame(Color background);
+    // Draws `texture` over the rectangle `local` mapped to the screen by `toScreen`. `uv` picks
+    // part of the texture, 0..1 from its bottom-left corner (whole texture if null).
+    static void DrawTexture(const TextureCache::Texture& texture, const Affine2& toScreen, const Rect& local,
+                            Color color, const Rect* uv = nullptr);
+    // Triangles, untextured if texture is null; indices select from vertices.
+    static void DrawTriangles(const TextureCache::Texture* texture, const std::vector<Vertex>& vertices,
+                              const std::vector<int>& indices);
+    // Carries out the frame and shows it; false if it was skipped as unchanged.
+    static bool EndFrame();
+
+    static const Stats& stats();
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/SafeCall.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneWalk.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/time/FrameLoop.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::function<void()>>& Overlays() {
+    static std::vector<std::function<void()>> o;
+    return o;
+}
+
+const bool g_registered = [] {
+    FrameLoop::AddSystem(&RenderSystem::Get());
+    return true;
+}();
+
+}  // namespace
+
+RenderSystem& RenderSystem::Get() {
+    static RenderSystem s;
+    return s;
+}
+
+void RenderSystem::AddOverlay(std::function<void()> draw) {
+    Overlays().push_back(std::move(draw));
+}
+
+std::vector<Renderer*> RenderSystem::DrawOrder() {
+    struct Item {
+        int layer;
+        int order;
+        uint64_t created;
+        Renderer* r;
+    };
+    std::vector<Item> items;
+    ForEachActive<Renderer>([&](Renderer& r) {
+        items.push_back({SortingLayers::IndexOf(r.sortingLayerName), r.sortingOrder, r.CreationIndex(), &r});
+    });
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.created < b.created;
+    });
+    std::vector<Renderer*> out;
+    out.reserve(items.size());
+    for (const Item& i : items) out.push_back(i.r);
+    return out;
+}
+
+void RenderSystem::Render() {
+    (void)g_registered;
+    if (!Graphics::HasTarget()) return;
+    Camera* cam = Camera::main();
+    Graphics::BeginFrame(cam ? cam->backgroundColor : Color::Black());
+    if (cam) {
+        float ppu = Graphics::height() / (2.f * std::max(cam->orthographicSize, 1e-4f));
+        RenderContext ctx(cam->transform().position().xy(), ppu, Graphics::width(), Graphics::height());
+        for (Renderer* r : DrawOrder()) SafeCall(*r, "Draw", [&] { r->Draw(ctx); });
+    }
+    for (auto& overlay : Overlays()) overlay();
+    Graphics::EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace engine {
+
+class RenderContext;
+
+// Base of everything drawn in the world: the renderer sorts all of them by sorting layer (the
+// order of "sortingLayers" in data/project.json), then sortingOrder, then creation order, and
+// calls Draw on each enabled one whose object is active.
+class Renderer : public Component {
+public:
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    template <class B>
+    static void Reflect(B& b) {
+        b.Field("sortingLayerName", &Renderer::sortingLayerName)
+            .Field("sortingOrder", &Renderer::sortingOrder);
+    }
+
+    virtual void Draw(RenderContext& context) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "platform/render/SpriteLibrary.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kWhite = "__white";
+constexpr const char* kSoftDot = "__soft_dot";
+
+struct State {
+    std::unordered_map<std::string, std::unique_ptr<Sprite>> made;   // at run time
+    std::unordered_map<std::string, std::unique_ptr<Sprite>> files;  // nullptr: looked for, missing
+    std::set<std::string> warned;
+    std::filesystem::path filesDir;  // data folder the file sprites came from
+    uint64_t nextUid = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::unique_ptr<Sprite> NewSprite(std::string name) {
+    auto s = std::make_unique<Sprite>();
+    s->name = std::move(name);
+    s->uid = ++S().nextUid;
+    return s;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void ReadSidecar(Sprite& s, const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) return;
+    try {
+        nlohmann::json j = Resources::ReadJsonFile(file);
+        if (j.contains("pixelsPerUnit")) {
+            float ppu = j["pixelsPerUnit"].get<float>();
+            if (ppu > 0) s.pixelsPerUnit = ppu;
+        }
+        if (j.contains("pivot") && j["pivot"].is_array() && j["pivot"].size() == 2)
+            s.pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
+    } catch (const std::exception& e) {
+        Log::Warning("sprite {}: ignoring {}: {}", s.name, file.string(), e.what());
+    }
+}
+
+bool SurfaceToPixels(SDL_Surface* src, Sprite& s) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    s.width = rgba->w;
+    s.height = rgba->h;
+    s.pixels.resize(static_cast<size_t>(s.width) * s.height * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < s.height; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        std::copy(row, row + s.width * 4, s.pixels.begin() + static_cast<ptrdiff_t>(y) * s.width * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+// The SVG's own canvas size, as the rasteriser reads it.
+bool MeasureSvg(Sprite& s) {
+    SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
+    SDL_Surface* surf = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surf) return false;
+    s.width = surf->w;
+    s.height = surf->h;
+    SDL_FreeSurface(surf);
+    return s.width > 0 && s.height > 0;
+}
+
+std::unique_ptr<Sprite> LoadFromFiles(const std::string& name) {
+    std::filesystem::path dir = Resources::DataDir() / "sprites";
+    std::filesystem::path svgPath = dir / (name + ".svg");
+    std::filesystem::path pngPath = dir / (name + ".png");
+    auto s = NewSprite(name);
+    if (auto text = ReadFile(svgPath)) {
+        s->source = Sprite::Source::Svg;
+        s->svg = std::move(*text);
+        if (!MeasureSvg(*s)) {
+            Log::Warning("sprite {}: {} is not a usable SVG ({})", name, svgPath.string(), SDL_GetError());
+            return nullptr;
+        }
+    } else if (std::filesystem::exists(pngPath)) {
+        SDL_Surface* surf = IMG_Load(pngPath.string().c_str());
+        bool ok = surf && SurfaceToPixels(surf, *s);
+        if (surf) SDL_FreeSurface(surf);
+        if (!ok) {
+            Log::Warning("sprite {}: {} could not be read ({})", name, pngPath.string(), SDL_GetError());
+            return nullptr;
+        }
+    } else {
+        return nullptr;
+    }
+    ReadSidecar(*s, dir / (name + ".json"));
+    return s;
+}
+
+bool SafeName(std::string_view name) {
+    return !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/' &&
+           name.find('\\') == std::string_view::npos;
+}
+
+const Sprite* Store(std::unique_ptr<Sprite> s) {
+    auto& slot = S().made[s->name];
+    slot = std::move(s);
+    return slot.get();
+}
+
+}  // namespace
+
+const Sprite* SpriteLibrary::Find(std::string_view name) {
+    State& st = S();
+    std::string key(name);
+    if (auto it = st.made.find(key); it != st.made.end()) return it->second.get();
+    if (key == kWhite) return White();
+    if (key == kSoftDot) return SoftDot();
+    if (st.filesDir != Resources::DataDir()) {
+        st.files.clear();
+        st.warned.clear();
+        st.filesDir = Resources::DataDir();
+    }
+    auto it = st.files.find(key);
+    if (it == st.files.end()) {
+        std::unique_ptr<Sprite> loaded = SafeName(key) ? LoadFromFiles(key) : nullptr;
+        it = st.files.emplace(key, std::move(loaded)).first;
+    }
+    if (!it->second && st.warned.insert(key).second)
+        Log::Warning("sprite \"{}\" not found (looked for {}.svg and {}.png in {})", key, key, key,
+                     (Resources::DataDir() / "sprites").string());
+    return it->second.get();
+}
+
+const Sprite* SpriteLibrary::CreateFromPixels(const std::string& name, int width, int height,
+                                              std::vector<uint8_t> rgba, float pixelsPerUnit) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    rgba.resize(static_cast<size_t>(width) * height * 4, 0);
+    auto s = NewSprite(name);
+    s->source = Sprite::Source::Pixels;
+    s->width = width;
+    s->height = height;
+    s->pixels = std::move(rgba);
+    s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    return Store(std::move(s));
+}
+
+const Sprite* SpriteLibrary::CreateSolidColor(const std::string& name, Color color, int width, int height,
+                                              float pixelsPerUnit) {
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    std::vector<uint8_t> px;
+    px.reserve(static_cast<size_t>(std::max(1, width)) * std::max(1, height) * 4);
+    for (int i = 0; i < std::max(1, width) * std::max(1, height); ++i) {
+        px.push_back(byte(color.r));
+        px.push_back(byte(color.g));
+        px.push_back(byte(color.b));
+        px.push_back(byte(color.a));
+    }
+    return CreateFromPixels(name, width, height, std::move(px), pixelsPerUnit);
+}
+
+const Sprite* SpriteLibrary::CreateFromSvg(const std::string& name, std::string svgDocument,
+                                           float pixelsPerUnit) {
+    auto s = NewSprite(name);
+    s->source = Sprite::Source::Svg;
+    s->svg = std::move(svgDocument);
+    s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    if (!MeasureSvg(*s)) {
+        Log::Warning("sprite {}: not a usable SVG document", name);
+        return nullptr;
+    }
+    return Store(std::move(s));
+}
+
+const Sprite* SpriteLibrary::White() {
+    auto& made = S().made;
+    if (auto it = made.find(kWhite); it != made.end()) return it->second.get();
+    return CreateSolidColor(kWhite, Color::White(), 4, 4);
+}
+
+const Sprite* SpriteLibrary::SoftDot() {
+    auto& made = S().made;
+    if (auto it = made.find(kSoftDot); it != made.end()) return it->second.get();
+    // White, opaque in the middle and fading smoothly to nothing at the rim.
+    constexpr int n = 64;
+    std::vector<uint8_t> px(n * n * 4);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float t = std::clamp(1 - r, 0.f, 1.f);
+            float alpha = t * t * (3 - 2 * t);
+            uint8_t* p = &px[(static_cast<size_t>(y) * n + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(std::lround(alpha * 255));
+        }
+    }
+    return CreateFromPixels(kSoftDot, n, n, std::move(px), static_cast<float>(n));
+}
+
+void SpriteLibrary::Clear() {
+    State& st = S();
+    st.files.clear();
+    st.warned.clear();
+}
+
+}  // namespace engine

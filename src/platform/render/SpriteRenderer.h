@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vec2.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+// Draws one sprite centred on (or pivoted at) its object, rotated and scaled by the object's
+// world transform. `sprite` names an SVG in data/sprites without its extension ("ball_red"),
+// or a sprite made at run time (SpriteLibrary). Its world size is the sprite's own pixel size
+// divided by its pixels per unit (100 unless the sprite's sidecar file says otherwise).
+// A name that does not exist draws nothing and is reported once.
+class SpriteRenderer : public Renderer {
+public:
+    std::string sprite;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+
+    template <class B>
+    static void Reflect(B& b) {
+        Renderer::Reflect(b);
+        b.Field("sprite", &SpriteRenderer::sprite)
+            .Field("color", &SpriteRenderer::color)
+            .Field("flipX", &SpriteRenderer::flipX)
+            .Field("flipY", &SpriteRenderer::flipY);
+    }
+
+    // The sprite's size in world units before the object's scale; zero if it does not exist.
+    Vec2 SpriteSize() const;
+
+    void Draw(RenderContext& context) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+// Textures made for one drawing target: sprites rasterised at the sizes the screen needs, and
+// rendered text. Entries not used for a few seconds are dropped, and the whole cache when the
+// target changes or is resized.
+class TextureCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        // Unique for every texture made, so a frame can be compared with the last one.
+        uint64_t id = 0;
+    };
+    enum class Kind { Sprite, Text };
+    struct Stats {
+        uint64_t svgRasterisations = 0;
+        uint64_t textRenders = 0;
+        uint64_t texturesMade = 0;
+    };
+
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    void SetRenderer(SDL_Renderer* renderer);
+
+    // The sprite as a texture. An SVG is rasterised so that its longer side covers at least
+    // `pixels`, rounded up to one of a few fixed sizes so that animated scales reuse textures.
+    const Texture* ForSprite(const Sprite& sprite, float pixels);
+    // The raster size ForSprite uses for an SVG whose longer side must cover `pixels`.
+    static int RasterSize(float pixels);
+
+    // Keyed textures made by their users (text). Insert takes ownership of nothing: the surface
+    // stays the caller's.
+    const Texture* Find(const std::string& key);
+    const Texture* Insert(const std::string& key, SDL_Surface* surface, Kind kind);
+
+    // Called once a frame has been drawn: drops what has not been used for a while.
+    void EndFrame();
+    void Clear();
+    size_t size() const { return entries_.size(); }
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct Entry {
+        Texture texture;
+        uint64_t lastUsed = 0;
+    };
+    const Texture* Touch(Entry& e);
+    const Texture* Make(const std::string& key, SDL_Surface* surface);
+
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<std::string, Entry> entries_;
+    uint64_t frame_ = 0;
+    Stats stats_;
+};
+
+}  // namespace engine
