@@ -1,0 +1,99 @@
+#include "platform/anim/ClipFieldTraits.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace engine {
+namespace {
+
+void OnlyKeys(const Json& j, std::initializer_list<const char*> allowed, const char* what, LoadContext& ctx) {
+    for (auto& [k, v] : j.items()) {
+        bool known = false;
+        for (const char* a : allowed) known = known || k == a;
+        if (!known) ctx.Fail(std::string("unknown key \"") + k + "\" in " + what);
+    }
+}
+
+}  // namespace
+
+void FieldTraits<AnimationCurve::TangentMode>::Load(AnimationCurve::TangentMode& v, const Json& j,
+                                                    LoadContext& ctx) {
+    std::string s = j.is_string() ? j.get<std::string>() : "";
+    if (s == "flat")
+        v = AnimationCurve::TangentMode::Flat;
+    else if (s == "linear")
+        v = AnimationCurve::TangentMode::Linear;
+    else if (s == "smooth")
+        v = AnimationCurve::TangentMode::Smooth;
+    else
+        ctx.Fail("\"tangents\" must be \"flat\", \"linear\" or \"smooth\", got " + j.dump());
+}
+
+void FieldTraits<ClipCurve>::Load(ClipCurve& v, const Json& j, LoadContext& ctx) {
+    if (!j.is_object()) ctx.Fail("a clip curve must be an object, got " + j.dump());
+    OnlyKeys(j, {"path", "property", "tangents", "keys"}, "a clip curve", ctx);
+    v = {};
+    if (j.contains("path")) FieldTraits<std::string>::Load(v.path, j["path"], ctx);
+    if (!j.contains("property") || !j["property"].is_string())
+        ctx.Fail("a clip curve needs a \"property\" such as \"localPosition.y\"");
+    std::string prop = j["property"].get<std::string>();
+    auto p = ParseClipProperty(prop);
+    if (!p)
+        ctx.Fail("unknown clip property \"" + prop +
+                 "\" (localPosition.x/y/z, rotation.z, localScale.x/y/z, color.r/g/b/a)");
+    v.property = *p;
+    auto mode = AnimationCurve::TangentMode::Flat;
+    if (j.contains("tangents")) FieldTraits<AnimationCurve::TangentMode>::Load(mode, j["tangents"], ctx);
+
+    if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
+        ctx.Fail("a clip curve needs \"keys\": [[time, value], ...]");
+    struct Loaded {
+        Keyframe key;
+        bool explicitSlopes;
+    };
+    std::vector<Loaded> loaded;
+    for (auto& k : j["keys"]) {
+        if (!k.is_array() || (k.size() != 2 && k.size() != 4))
+            ctx.Fail("a key must be [time, value] or [time, value, inSlope, outSlope], got " + k.dump());
+        Keyframe key{detail::ReadNumber(k[0], ctx), detail::ReadNumber(k[1], ctx)};
+        if (k.size() == 4) {
+            key.inTangent = detail::ReadNumber(k[2], ctx);
+            key.outTangent = detail::ReadNumber(k[3], ctx);
+        }
+        for (auto& l : loaded) {
+            if (l.key.time == key.time) ctx.Fail("two keys at time " + k[0].dump());
+        }
+        loaded.push_back({key, k.size() == 4});
+    }
+    std::stable_sort(loaded.begin(), loaded.end(),
+                     [](const Loaded& a, const Loaded& b) { return a.key.time < b.key.time; });
+    std::vector<Keyframe> keys;
+    for (auto& l : loaded) keys.push_back(l.key);
+    AnimationCurve derived(keys);
+    derived.SetTangents(mode);
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        if (!loaded[i].explicitSlopes) keys[i] = derived[static_cast<int>(i)];
+    }
+    v.curve = AnimationCurve(std::move(keys));
+}
+
+void FieldTraits<AnimationClip>::Load(AnimationClip& v, const Json& j, LoadContext& ctx) {
+    if (!j.is_object()) ctx.Fail("a clip must be an object, got " + j.dump());
+    OnlyKeys(j, {"name", "loop", "curves"}, "a clip", ctx);
+    v = {};
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+        ctx.Fail("a clip needs a \"name\"");
+    v.name = j["name"].get<std::string>();
+    if (j.contains("loop")) FieldTraits<bool>::Load(v.loop, j["loop"], ctx);
+    if (j.contains("curves")) FieldTraits<std::vector<ClipCurve>>::Load(v.curves, j["curves"], ctx);
+    for (size_t a = 0; a < v.curves.size(); ++a) {
+        for (size_t b = a + 1; b < v.curves.size(); ++b) {
+            if (v.curves[a].path == v.curves[b].path && v.curves[a].property == v.curves[b].property)
+                ctx.Fail("clip \"" + v.name + "\" has two curves for " +
+                         ClipPropertyName(v.curves[a].property) +
+                         (v.curves[a].path.empty() ? "" : " of " + v.curves[a].path));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Clips in scene and template files:
+//   {"name": "Throw", "loop": false, "curves": [
+//      {"path": "Arm", "property": "localPosition.y", "tangents": "flat",
+//       "keys": [[0, 0], [0.2, 0.3, 0, 0]]}]}
+// "path" (optional, default the animated object itself) is below the animated object.
+// A key is [time, value] or [time, value, inSlope, outSlope]. "tangents" gives the slopes of
+// [time, value] keys: "flat" (default), "linear" or "smooth". Property names: see ClipProperty.h.
+#include "platform/anim/AnimationClip.h"
+#include "platform/core/FieldTraits.h"
+
+namespace engine {
+
+template <>
+struct FieldTraits<AnimationCurve::TangentMode> {
+    static void Load(AnimationCurve::TangentMode& v, const Json& j, LoadContext& ctx);
+    static void Copy(AnimationCurve::TangentMode& d, const AnimationCurve::TangentMode& s,
+                     const CloneContext&) {
+        d = s;
+    }
+};
+
+template <>
+struct FieldTraits<ClipCurve> {
+    static void Load(ClipCurve& v, const Json& j, LoadContext& ctx);
+    static void Copy(ClipCurve& d, const ClipCurve& s, const CloneContext&) { d = s; }
+};
+
+template <>
+struct FieldTraits<AnimationClip> {
+    static void Load(AnimationClip& v, const Json& j, LoadContext& ctx);
+    static void Copy(AnimationClip& d, const AnimationClip& s, const CloneContext&) { d = s; }
+};
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SpawnJson.h"
+#include "TestTint.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Instantiator.h"
+#include "platform/core/LoadError.h"
+#include "platform/core/Log.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class AnimationTest : public enginetest::EngineTest {
+protected:
+    // "Bob" raises the object by 1 over 1 s, once or looping.
+    Animation* MakeBob(bool loop) {
+        object = GameObject::Create("Bobber");
+        auto* anim = object->AddComponent<Animation>();
+        AnimationClip bob("Bob", loop);
+        bob.SetCurve(ClipProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 1));
+        anim->AddClip(bob);
+        return anim;
+    }
+    float Y() const { return object->transform().localPosition().y; }
+    GameObject* object = nullptr;
+};
+
+TEST_F(AnimationTest, PlayStopAndIsPlaying) {
+    Animation* anim = MakeBob(false);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_TRUE(anim->Play("Bob"));
+    EXPECT_TRUE(anim->isPlaying());
+    EXPECT_TRUE(anim->IsPlaying("Bob"));
+    EXPECT_FALSE(anim->IsPlaying("Other"));
+    Frame(30);
+    EXPECT_NEAR(Y(), 0.5f, 1e-4f);
+    anim->Stop();
+    EXPECT_FALSE(anim->isPlaying());
+    Frame(10);
+    EXPECT_NEAR(Y(), 0.5f, 1e-4f);  // stopping keeps the values
+    anim->Play("Bob");              // starts again from the beginning
+    Frame(1);
+    EXPECT_NEAR(Y(), 1.f / 60.f, 1e-4f);
+}
+
+TEST_F(AnimationTest, OnceEndsOnItsLastValues) {
+    Animation* anim = MakeBob(false);
+    anim->Play("Bob");
+    Frame(59);
+    EXPECT_TRUE(anim->isPlaying());
+    Frame(1);
+    EXPECT_FLOAT_EQ(Y(), 1);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FLOAT_EQ(anim->normalizedTime(), 1);
+    Frame(30);
+    EXPECT_FLOAT_EQ(Y(), 1);
+}
+
+TEST_F(AnimationTest, LoopStartsOver) {
+    Animation* anim = MakeBob(true);
+    anim->Play("Bob");
+    Frame(75);
+    EXPECT_TRUE(anim->IsPlaying("Bob"));
+    EXPECT_NEAR(Y(), 0.25f, 1e-4f);
+    Frame(45);  // exactly two rounds
+    EXPECT_NEAR(Y(), 0.f, 1e-4f);
+    EXPECT_TRUE(anim->isPlaying());
+}
+
+TEST_F(AnimationTest, UnknownClipIsRefused) {
+    Animation* anim = MakeBob(false);
+    LogCapture log;
+    EXPECT_FALSE(anim->Play("Nope"));
+    EXPECT_TRUE(log.Contains("no clip named \"Nope\""));
+    EXPECT_FALSE(anim->isPlaying());
+}
+
+TEST_F(AnimationTest, PausesWhileDisabled) {
+    Animation* anim = MakeBob(false);
+    anim->Play("Bob");
+    Frame(15);
+    anim->SetEnabled(false);
+    Frame(30);
+    anim->SetEnabled(true);
+    Frame(15);
+    EXPECT_NEAR(Y(), 0.5f, 1e-4f);
+}
+
+TEST_F(AnimationTest, CurvesDrivePartsByPath) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* body = GameObject::Create("Body", root);
+    GameObject* arm = GameObject::Create("Arm", body);
+    auto* tint = arm->AddComponent<animtest::TestTint>();
+    auto* anim = root->AddComponent<Animation>();
+    AnimationClip wave("Wave");
+    wave.SetCurve("Body", ClipProperty::LocalPositionX, AnimationCurve::Linear(0, 0, 1, 4))
+        .SetCurve("Body/Arm", ClipProperty::RotationZ, AnimationCurve::Linear(0, 0, 1, 90))
+        .SetCurve("Body/Arm", ClipProperty::ScaleY, AnimationCurve::Linear(0, 1, 1, 3))
+        .SetCurve("Body/Arm", ClipProperty::ColorA, AnimationCurve::Linear(0, 1, 1, 0))
+        .SetCurve(ClipProperty::ScaleX, AnimationCurve::Constant(0, 1, 2));
+    anim->AddClip(wave);
+    anim->Play("Wave");
+    Frame(30);
+    EXPECT_NEAR(body->transform().localPosition().x, 2, 1e-4f);
+    EXPECT_NEAR(arm->transform().localRotation().ZDegrees(), 45, 1e-3f);
+    EXPECT_NEAR(arm->transform().localScale().y, 2, 1e-4f);
+    EXPECT_EQ(arm->transform().localScale().x, 1);  // untouched channels stay
+    EXPECT_NEAR(tint->color.a, 0.5f, 1e-4f);
+    EXPECT_EQ(tint->color.r, 1);
+    EXPECT_EQ(root->transform().localScale().x, 2);
+}
+
+TEST_F(AnimationTest, MissingPartsAreReportedWhenPlayed) {
+    GameObject* root = GameObject::Create("Root");
+    auto* anim = root->AddComponent<Animation>();
+    AnimationClip c("Fade");
+    c.SetCurve("Ghost", ClipProperty::LocalPositionX, AnimationCurve::Linear(0, 0, 1, 1))
+        .SetCurve(ClipProperty::ColorA, AnimationCurve::Linear(0, 1, 1, 0));  // no colour target
+    anim->AddClip(c);
+    LogCapture log;
+    anim->Play("Fade");
+    EXPECT_TRUE(log.Contains("Ghost (localPosition.x)"));
+    EXPECT_TRUE(log.Contains(". (color.a)"));
+    Frame(10);  // and skipped while it plays
+    EXPECT_TRUE(anim->isPlaying());
+}
+
+TEST_F(AnimationTest, ClipsFromDataPlayAutomaticallyAndSurviveCopies) {
+    GameObject* o = animtest::SpawnJson(R"({
+      "name": "Thrower",
+      "components": [{"type": "Animation", "playAutomatically": "Idle", "clips": [
+        {"name": "Idle", "loop": true, "curves": [
+          {"property": "localPosition.y", "tangents": "linear", "keys": [[0, 0], [1, 2], [2, 0]]}]},
+        {"name": "Throw", "curves": [
+          {"path": "Arm", "property": "rotation.z", "keys": [[0.4, -30], [0, 0, 0, 10]]}]}]}],
+      "children": [{"name": "Arm"}]})"_json);
+    auto* anim = o->GetComponent<Animation>();
+    ASSERT_EQ(anim->clips.size(), 2u);
+    const AnimationClip& idle = anim->clips[0];
+    EXPECT_TRUE(idle.loop);
+    EXPECT_FLOAT_EQ(idle.length(), 2);
+    EXPECT_FLOAT_EQ(idle.curves[0].curve[0].outTangent, 2);  // "linear" slopes
+    const AnimationClip& thr = anim->clips[1];
+    EXPECT_FALSE(thr.loop);
+    EXPECT_EQ(thr.curves[0].path, "Arm");
+    EXPECT_EQ(thr.curves[0].property, ClipProperty::RotationZ);
+    // Keys are sorted; explicit slopes kept, bare keys flat.
+    EXPECT_EQ(thr.curves[0].curve[0], (Keyframe{0, 0, 0, 10}));
+    EXPECT_EQ(thr.curves[0].curve[1], (Keyframe{0.4f, -30, 0, 0}));
+
+    Frame(30);  // Start plays Idle in the first frame, which shows its first pose
+    EXPECT_TRUE(anim->IsPlaying("Idle"));
+    EXPECT_NEAR(o->transform().localPosition().y, 2 * 29.f / 60.f, 1e-4f);
+
+    GameObject* copy = Instantiator::Instantiate(o);
+    auto* copied = copy->GetComponent<Animation>();
+    EXPECT_EQ(copied->clips, anim->clips);
+    EXPECT_EQ(copied->playAutomatically, "Idle");
+}
+
+struct BadClip {
+    const char* clips;
+    const char* error;
+};
+
+class AnimationBadData : public enginetest::EngineTest, public ::testing::WithParamInterface<BadClip> {};
+
+TEST_P(AnimationBadData, IsRefusedWithAReason) {
+    nlohmann::json obj = {
+        {"name", "O"},
+        {"components", {{{"type", "Animation"}, {"clips", nlohmann::json::parse(GetParam().clips)}}}}};
+    try {
+        animtest::SpawnJson(obj);
+        FAIL() << "loaded";
+    } catch (const LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().error), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("field 'clips'"), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimationBadData,
+    ::testing::Values(
+        BadClip{R"([{"curves": []}])", "a clip needs a \"name\""},
+        BadClip{R"([{"name": "A", "speed": 2}])", "unknown key \"speed\""},
+        BadClip{R"([{"name": "A", "curves": [{"property": "position.q", "keys": [[0, 1]]}]}])",
+                "unknown clip property \"position.q\""},
+        BadClip{R"([{"name": "A", "curves": [{"property": "color.a", "keys": [[0, 1, 2]]}]}])",
+                "[time, value] or [time, value, inSlope, outSlope]"},
+        BadClip{R"([{"name": "A", "curves": [{"property": "color.a", "keys": []}]}])", "needs \"keys\""},
+        BadClip{R"([{"name": "A", "curves": [{"property": "color.a", "keys": [[0, 1], [0, 2]]}]}])",
+                "two keys at time 0"},
+        BadClip{
+            R"([{"name": "A", "curves": [{"property": "color.a", "tangents": "wiggly", "keys": [[0, 1]]}]}])",
+            "\"tangents\" must be"},
+        BadClip{R"([{"name": "A", "curves": [{"property": "color.a", "keys": [[0, 1]]},
+                                            {"property": "color.a", "keys": [[1, 0]]}]}])",
+                "two curves for color.a"}));
+
+}  // namespace
