@@ -155,6 +155,12 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
     }
     c.dst = {centre.x - w / 2, (s.height - centre.y) - h / 2, w, h};
     c.angle = -toScreen.AngleDegrees();  // the screen's y points down: clockwise there
+    // Drawn pixel for pixel (text, mostly): whole-pixel positions keep it crisp.
+    if (!uv && std::fabs(c.angle) < 1e-3 && std::fabs(w - texture.width) < 0.01f &&
+        std::fabs(h - texture.height) < 0.01f) {
+        c.dst.x = std::round(c.dst.x);
+        c.dst.y = std::round(c.dst.y);
+    }
     c.flip = toScreen.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     c.color = ToSdl(color);
     s.commands.push_back(c);

@@ -1,0 +1,248 @@
+#include "platform/render/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
+#include "platform/time/FrameLoop.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool vsync = false;
+    bool fingerDown = false;
+    SDL_FingerID finger = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+KeyCode ToKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    switch (k) {
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_F11:
+            return KeyCode::F11;
+        default:
+            return KeyCode::None;
+    }
+}
+
+void SyncSize() {
+    State& s = S();
+    int dw = 0, dh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(s.renderer, &dw, &dh);
+    SDL_GetWindowSize(s.window, &ww, &wh);
+    float dpi = 0;
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(s.window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+        dpi = ddpi * (ww > 0 ? static_cast<float>(dw) / ww : 1.f);
+    } else {
+        dpi = 96.f * (ww > 0 ? static_cast<float>(dw) / ww : 1.f);
+    }
+    Graphics::Resize(dw, dh);
+    Screen::Set(dw, dh, dpi);
+}
+
+// Window points (origin top-left) to drawable pixels (origin bottom-left).
+void ToScreen(int x, int y, float& sx, float& sy) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(S().window, &ww, &wh);
+    float fx = static_cast<float>(Screen::width()) / std::max(1, ww);
+    float fy = static_cast<float>(Screen::height()) / std::max(1, wh);
+    sx = (x + 0.5f) * fx;
+    sy = Screen::height() - (y + 0.5f) * fy;
+}
+
+void FingerToScreen(float nx, float ny, float& sx, float& sy) {
+    sx = nx * Screen::width();
+    sy = (1 - ny) * Screen::height();
+}
+
+}  // namespace
+
+bool Window::Open(const Options& options, std::string* error) {
+    State& s = S();
+    if (s.window) return true;
+    auto fail = [&](const char* what) {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        Close();
+        return false;
+    };
+    // Touch is handled as touch; no synthetic mouse events in either direction.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail("cannot start the video system");
+
+    int w = std::max(1, options.width), h = std::max(1, options.height);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+        float fit = std::min({1.f, 0.92f * usable.w / w, 0.92f * usable.h / h});
+        w = std::max(1, static_cast<int>(w * fit));
+        h = std::max(1, static_cast<int>(h * fit));
+    }
+    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s.window) return fail("cannot open a window");
+
+    Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (!options.forceSoftware) {
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) return fail("cannot draw to the window");
+    SDL_RendererInfo info;
+    s.vsync = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(s.renderer, &dw, &dh);
+    Graphics::SetTarget(s.renderer, dw, dh, true);
+    Graphics::SetSkipUnchangedFrames(true);
+    SyncSize();
+    Log::Info("window {}x{} points, drawing {}x{} pixels with the {} renderer{}", w, h, dw, dh, info.name,
+              s.vsync ? " (vsync)" : "");
+    return true;
+}
+
+void Window::Close() {
+    State& s = S();
+    if (s.renderer) {
+        if (Graphics::renderer() == s.renderer) Graphics::ClearTarget();
+        SDL_DestroyRenderer(s.renderer);
+    }
+    if (s.window) SDL_DestroyWindow(s.window);
+    s = State{};
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::IsOpen() {
+    return S().window != nullptr;
+}
+
+bool Window::vsync() {
+    return S().vsync;
+}
+
+std::string Window::RendererName() {
+    SDL_RendererInfo info;
+    if (!S().renderer || SDL_GetRendererInfo(S().renderer, &info) != 0) return "";
+    return info.name;
+}
+
+void Window::ToggleFullscreen() {
+    State& s = S();
+    if (!s.window) return;
+    bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SyncSize();
+}
+
+bool Window::PumpEvents() {
+    State& s = S();
+    if (!s.window) return false;
+    bool keepGoing = true;
+    SDL_Event e;
+    float x = 0, y = 0;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                keepGoing = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    SyncSize();
+                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                         e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    Graphics::Invalidate();
+                else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                    keepGoing = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                ToScreen(e.button.x, e.button.y, x, y);
+                Input::QueuePointerDown(x, y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                ToScreen(e.button.x, e.button.y, x, y);
+                Input::QueuePointerUp(x, y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                ToScreen(e.motion.x, e.motion.y, x, y);
+                Input::QueuePointerMove(x, y);
+                break;
+            case SDL_FINGERDOWN:
+                if (s.fingerDown) break;  // one pointer: later fingers are ignored
+                s.fingerDown = true;
+                s.finger = e.tfinger.fingerId;
+                FingerToScreen(e.tfinger.x, e.tfinger.y, x, y);
+                Input::QueuePointerDown(x, y);
+                break;
+            case SDL_FINGERMOTION:
+                if (!s.fingerDown || e.tfinger.fingerId != s.finger) break;
+                FingerToScreen(e.tfinger.x, e.tfinger.y, x, y);
+                Input::QueuePointerMove(x, y);
+                break;
+            case SDL_FINGERUP:
+                if (!s.fingerDown || e.tfinger.fingerId != s.finger) break;
+                s.fingerDown = false;
+                FingerToScreen(e.tfinger.x, e.tfinger.y, x, y);
+                Input::QueuePointerUp(x, y);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+                Input::QueueKeyDown(ToKey(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                Input::QueueKeyUp(ToKey(e.key.keysym.sym));
+                break;
+            case SDL_APP_DIDENTERBACKGROUND:
+                FrameLoop::ApplicationPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                FrameLoop::ApplicationPause(false);
+                Graphics::Invalidate();
+                break;
+            default:
+                break;
+        }
+    }
+    return keepGoing;
+}
+
+}  // namespace engine

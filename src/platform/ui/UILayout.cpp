@@ -1,0 +1,132 @@
+#include "platform/ui/UILayout.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SafeCall.h"
+#include "platform/device/Screen.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SceneWalk.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+const bool g_registered = [] {
+    RenderSystem::AddOverlay([] { UILayout::Draw(); });
+    return true;
+}();
+
+bool UnderAnotherCanvas(const Canvas& c) {
+    for (const Transform* t = c.transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) return true;
+    }
+    return false;
+}
+
+void DrawTree(GameObject& o, const UIPlacement& p) {
+    for (const auto& c : o.components()) {
+        if (c->IsBeingDestroyed() || !c->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) SafeCall(*g, "DrawUI", [&] { g->DrawUI(p); });
+    }
+    for (Transform* child : o.transform().children()) {
+        GameObject& co = child->gameObject();
+        if (!co.activeInHierarchy() || co.IsBeingDestroyed()) continue;
+        DrawTree(co, UILayout::ChildPlacement(p, co));
+    }
+}
+
+GameObject* HitTree(GameObject& o, const UIPlacement& p, Vec2 point) {
+    const auto& children = o.transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        GameObject& co = (*it)->gameObject();
+        if (!co.activeInHierarchy() || co.IsBeingDestroyed()) continue;
+        if (GameObject* hit = HitTree(co, UILayout::ChildPlacement(p, co), point)) return hit;
+    }
+    for (const auto& c : o.components()) {
+        if (c->IsBeingDestroyed() || !c->enabled()) continue;
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->raycastTarget && p.Contains(point)) return &o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<Canvas*> UILayout::Canvases() {
+    (void)g_registered;
+    std::vector<Canvas*> out;
+    ForEachActive<Canvas>([&](Canvas& c) {
+        if (!UnderAnotherCanvas(c)) out.push_back(&c);
+    });
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->CreationIndex() < b->CreationIndex();
+    });
+    return out;
+}
+
+UIPlacement UILayout::CanvasPlacement(const Canvas& canvas) {
+    UIPlacement p;
+    p.rect = {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    p.scaleFactor = canvas.scaleFactor();
+    return p;
+}
+
+UIPlacement UILayout::ChildPlacement(const UIPlacement& parent, const GameObject& child) {
+    // Without a RectTransform an object fills its parent.
+    Vec2 aMin{0, 0}, aMax{1, 1}, pivot{0.5f, 0.5f}, pos{0, 0}, delta{0, 0};
+    if (const RectTransform* rt = child.GetComponent<RectTransform>()) {
+        aMin = rt->anchorMin;
+        aMax = rt->anchorMax;
+        pivot = rt->pivot;
+        pos = rt->anchoredPosition;
+        delta = rt->sizeDelta;
+    }
+    const Rect& pr = parent.rect;
+    float s = parent.scaleFactor;
+    float ax0 = pr.x + pr.width * aMin.x, ax1 = pr.x + pr.width * aMax.x;
+    float ay0 = pr.y + pr.height * aMin.y, ay1 = pr.y + pr.height * aMax.y;
+    float w = (ax1 - ax0) + delta.x * s;
+    float h = (ay1 - ay0) + delta.y * s;
+    Vec2 pivotAt{ax0 + (ax1 - ax0) * pivot.x + pos.x * s, ay0 + (ay1 - ay0) * pivot.y + pos.y * s};
+    const Transform& t = child.transform();
+    Vec3 scale = t.localScale();
+    UIPlacement p;
+    p.scaleFactor = s;
+    p.rect = {-w * pivot.x, -h * pivot.y, w, h};
+    p.toScreen = parent.toScreen * Affine2::TRS(pivotAt, t.localRotation().ZDegrees(), {scale.x, scale.y});
+    return p;
+}
+
+std::optional<UIPlacement> UILayout::PlacementOf(const GameObject& object) {
+    std::vector<const GameObject*> chain;
+    const Canvas* canvas = nullptr;
+    for (const GameObject* o = &object; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+        chain.push_back(o);
+        if (const Canvas* c = o->GetComponent<Canvas>()) canvas = c;
+    }
+    if (!canvas) return std::nullopt;
+    // The outermost canvas is the root; everything below it is laid out from there.
+    auto root = std::find(chain.begin(), chain.end(), &canvas->gameObject());
+    UIPlacement p = CanvasPlacement(*canvas);
+    for (auto it = std::make_reverse_iterator(root); it != chain.rend(); ++it) p = ChildPlacement(p, **it);
+    return p;
+}
+
+GameObject* UILayout::Raycast(Vec2 screenPoint) {
+    std::vector<Canvas*> canvases = Canvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (GameObject* hit = HitTree((*it)->gameObject(), CanvasPlacement(**it), screenPoint)) return hit;
+    }
+    return nullptr;
+}
+
+void UILayout::Draw() {
+    for (Canvas* c : Canvases()) DrawTree(c->gameObject(), CanvasPlacement(*c));
+}
+
+}  // namespace engine
