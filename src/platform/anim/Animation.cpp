@@ -1,5 +1,7 @@
 #include "platform/anim/Animation.h"
 
+#include <algorithm>
+
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/ClipFieldTraits.h"
 #include "platform/core/GameObject.h"
@@ -33,9 +35,12 @@ bool Animation::Play(std::string_view clipName) {
         Log::Warning("Animation on {}: no clip named \"{}\"", Describe(), clipName);
         return false;
     }
-    for (auto& missing : c->MissingTargets(gameObject()))
-        Log::Warning("Animation on {}: clip \"{}\" animates {}, which is not there", Describe(), c->name,
-                     missing);
+    if (std::find(reported_.begin(), reported_.end(), c->name) == reported_.end()) {
+        reported_.push_back(c->name);  // once per clip: states replay their clips often
+        for (auto& missing : c->MissingTargets(gameObject()))
+            Log::Warning("Animation on {}: clip \"{}\" animates {}, which is not there", Describe(), c->name,
+                         missing);
+    }
     current_ = c->name;
     playback_.Start(c->loop);
     return true;

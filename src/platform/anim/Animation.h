@@ -55,6 +55,7 @@ public:
 private:
     std::string current_;
     ClipPlayback playback_;
+    std::vector<std::string> reported_;  // clips whose missing targets were reported
 };
 
 }  // namespace engine

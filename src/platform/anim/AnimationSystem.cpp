@@ -36,15 +36,18 @@ void Leave(std::vector<Ref<T>>& list, T* c) {
     std::erase_if(list, [&](const Ref<T>& r) { return r.Id() == id; });
 }
 
+// At static initialisation: enrolling lazily could grow the frame loop's system list while it
+// is being walked (a component made in a contact callback).
+const bool g_registered = [] {
+    FrameLoop::AddSystem(&AnimationSystem::Get());
+    return true;
+}();
+
 }  // namespace
 
 AnimationSystem& AnimationSystem::Get() {
-    static AnimationSystem* system = [] {
-        static AnimationSystem s;
-        FrameLoop::AddSystem(&s);
-        return &s;
-    }();
-    return *system;
+    static AnimationSystem s;
+    return s;
 }
 
 void AnimationSystem::Add(Animator* a) {

@@ -14,7 +14,7 @@ class SkeletonAnimation;
 // Frame step 6. In order: Animators take their transitions (and start their states' clips),
 // Animation clips sample, SkeletonAnimations sample, then tweens move, so a tween wins over a
 // clip on the same value. Only enabled components of active objects take part; they enrol in
-// OnEnable and leave in OnDisable. Registers itself with the frame loop on first use.
+// OnEnable and leave in OnDisable. Registered with the frame loop at static initialisation.
 class AnimationSystem final : public EngineSystem {
 public:
     static AnimationSystem& Get();

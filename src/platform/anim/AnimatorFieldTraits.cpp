@@ -1,19 +1,12 @@
 #include "platform/anim/AnimatorFieldTraits.h"
 
 #include <array>
-#include <initializer_list>
 #include <utility>
+
+#include "platform/anim/AnimDataKeys.h"
 
 namespace engine {
 namespace {
-
-void OnlyKeys(const Json& j, std::initializer_list<const char*> allowed, const char* what, LoadContext& ctx) {
-    for (auto& [k, v] : j.items()) {
-        bool known = false;
-        for (const char* a : allowed) known = known || k == a;
-        if (!known) ctx.Fail(std::string("unknown key \"") + k + "\" in " + what);
-    }
-}
 
 std::string RequiredString(const Json& j, const char* key, const char* what, LoadContext& ctx) {
     if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty())
@@ -39,7 +32,7 @@ void FieldTraits<AnimatorState>::Load(AnimatorState& v, const Json& j, LoadConte
         return;
     }
     if (!j.is_object()) ctx.Fail("a state must be a name or {\"name\": ..., \"clip\": ...}, got " + j.dump());
-    OnlyKeys(j, {"name", "clip"}, "a state", ctx);
+    animdata::OnlyKeys(j, {"name", "clip"}, "a state", ctx);
     v.name = RequiredString(j, "name", "a state", ctx);
     if (j.contains("clip")) FieldTraits<std::string>::Load(v.clip, j["clip"], ctx);
 }
@@ -47,7 +40,7 @@ void FieldTraits<AnimatorState>::Load(AnimatorState& v, const Json& j, LoadConte
 void FieldTraits<AnimatorCondition>::Load(AnimatorCondition& v, const Json& j, LoadContext& ctx) {
     v = {};
     if (!j.is_object()) ctx.Fail("a condition must be an object, got " + j.dump());
-    OnlyKeys(j, {"parameter", "op", "value"}, "a condition", ctx);
+    animdata::OnlyKeys(j, {"parameter", "op", "value"}, "a condition", ctx);
     v.parameter = RequiredString(j, "parameter", "a condition", ctx);
     std::string op = RequiredString(j, "op", "a condition", ctx);
     bool found = false;
@@ -72,7 +65,7 @@ void FieldTraits<AnimatorCondition>::Load(AnimatorCondition& v, const Json& j, L
 void FieldTraits<AnimatorTransition>::Load(AnimatorTransition& v, const Json& j, LoadContext& ctx) {
     v = {};
     if (!j.is_object()) ctx.Fail("a transition must be an object, got " + j.dump());
-    OnlyKeys(j, {"from", "to", "trigger", "exitTime", "toSelf", "conditions"}, "a transition", ctx);
+    animdata::OnlyKeys(j, {"from", "to", "trigger", "exitTime", "toSelf", "conditions"}, "a transition", ctx);
     if (j.contains("from")) FieldTraits<std::string>::Load(v.from, j["from"], ctx);
     v.to = RequiredString(j, "to", "a transition", ctx);
     if (j.contains("trigger")) FieldTraits<std::string>::Load(v.trigger, j["trigger"], ctx);

@@ -1,37 +1,25 @@
 #include "platform/anim/ClipFieldTraits.h"
 
 #include <algorithm>
-#include <initializer_list>
+
+#include "platform/anim/AnimDataKeys.h"
 
 namespace engine {
 namespace {
 
-void OnlyKeys(const Json& j, std::initializer_list<const char*> allowed, const char* what, LoadContext& ctx) {
-    for (auto& [k, v] : j.items()) {
-        bool known = false;
-        for (const char* a : allowed) known = known || k == a;
-        if (!known) ctx.Fail(std::string("unknown key \"") + k + "\" in " + what);
-    }
+AnimationCurve::TangentMode ReadTangents(const Json& j, LoadContext& ctx) {
+    std::string s = j.is_string() ? j.get<std::string>() : "";
+    if (s == "flat") return AnimationCurve::TangentMode::Flat;
+    if (s == "linear") return AnimationCurve::TangentMode::Linear;
+    if (s == "smooth") return AnimationCurve::TangentMode::Smooth;
+    ctx.Fail("\"tangents\" must be \"flat\", \"linear\" or \"smooth\", got " + j.dump());
 }
 
 }  // namespace
 
-void FieldTraits<AnimationCurve::TangentMode>::Load(AnimationCurve::TangentMode& v, const Json& j,
-                                                    LoadContext& ctx) {
-    std::string s = j.is_string() ? j.get<std::string>() : "";
-    if (s == "flat")
-        v = AnimationCurve::TangentMode::Flat;
-    else if (s == "linear")
-        v = AnimationCurve::TangentMode::Linear;
-    else if (s == "smooth")
-        v = AnimationCurve::TangentMode::Smooth;
-    else
-        ctx.Fail("\"tangents\" must be \"flat\", \"linear\" or \"smooth\", got " + j.dump());
-}
-
 void FieldTraits<ClipCurve>::Load(ClipCurve& v, const Json& j, LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("a clip curve must be an object, got " + j.dump());
-    OnlyKeys(j, {"path", "property", "tangents", "keys"}, "a clip curve", ctx);
+    animdata::OnlyKeys(j, {"path", "property", "tangents", "keys"}, "a clip curve", ctx);
     v = {};
     if (j.contains("path")) FieldTraits<std::string>::Load(v.path, j["path"], ctx);
     if (!j.contains("property") || !j["property"].is_string())
@@ -43,7 +31,7 @@ void FieldTraits<ClipCurve>::Load(ClipCurve& v, const Json& j, LoadContext& ctx)
                  "\" (localPosition.x/y/z, rotation.z, localScale.x/y/z, color.r/g/b/a)");
     v.property = *p;
     auto mode = AnimationCurve::TangentMode::Flat;
-    if (j.contains("tangents")) FieldTraits<AnimationCurve::TangentMode>::Load(mode, j["tangents"], ctx);
+    if (j.contains("tangents")) mode = ReadTangents(j["tangents"], ctx);
 
     if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
         ctx.Fail("a clip curve needs \"keys\": [[time, value], ...]");
@@ -79,7 +67,7 @@ void FieldTraits<ClipCurve>::Load(ClipCurve& v, const Json& j, LoadContext& ctx)
 
 void FieldTraits<AnimationClip>::Load(AnimationClip& v, const Json& j, LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("a clip must be an object, got " + j.dump());
-    OnlyKeys(j, {"name", "loop", "curves"}, "a clip", ctx);
+    animdata::OnlyKeys(j, {"name", "loop", "curves"}, "a clip", ctx);
     v = {};
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
         ctx.Fail("a clip needs a \"name\"");

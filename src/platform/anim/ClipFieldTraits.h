@@ -6,19 +6,11 @@
 // "path" (optional, default the animated object itself) is below the animated object.
 // A key is [time, value] or [time, value, inSlope, outSlope]. "tangents" gives the slopes of
 // [time, value] keys: "flat" (default), "linear" or "smooth". Property names: see ClipProperty.h.
+// Include this header wherever a component declares AnimationClip fields.
 #include "platform/anim/AnimationClip.h"
 #include "platform/core/FieldTraits.h"
 
 namespace engine {
-
-template <>
-struct FieldTraits<AnimationCurve::TangentMode> {
-    static void Load(AnimationCurve::TangentMode& v, const Json& j, LoadContext& ctx);
-    static void Copy(AnimationCurve::TangentMode& d, const AnimationCurve::TangentMode& s,
-                     const CloneContext&) {
-        d = s;
-    }
-};
 
 template <>
 struct FieldTraits<ClipCurve> {

@@ -71,6 +71,8 @@ void SkeletonAnimation::RestoreSetup() {
 
 void SkeletonAnimation::Begin(const AnimationClip& clip, bool loop, double at) {
     RestoreSetup();
+    bool report = std::find(reported_.begin(), reported_.end(), clip.name) == reported_.end();
+    if (report) reported_.push_back(clip.name);  // once per animation: loops restart often
     // Values never animated before are in their setup pose now: remember them.
     for (auto& c : clip.curves) {
         bool known = std::any_of(setup_.begin(), setup_.end(), [&](const SetupValue& s) {
@@ -79,8 +81,10 @@ void SkeletonAnimation::Begin(const AnimationClip& clip, bool loop, double at) {
         GameObject* part = AnimationClip::FindTarget(gameObject(), c.path);
         float value = 0;
         if (!part || !ReadClipProperty(*part, c.property, value)) {
-            Log::Warning("SkeletonAnimation on {}: animation \"{}\" moves {} of \"{}\", which is not there",
-                         Describe(), clip.name, ClipPropertyName(c.property), c.path);
+            if (report)
+                Log::Warning(
+                    "SkeletonAnimation on {}: animation \"{}\" moves {} of \"{}\", which is not there",
+                    Describe(), clip.name, ClipPropertyName(c.property), c.path);
             continue;
         }
         if (!known) setup_.push_back({c.path, c.property, value});
@@ -113,13 +117,16 @@ void SkeletonAnimation::Advance(float dt) {
     float length = clip->length();
     int before = playback_.cycles(length);
     if (!playback_.Advance(dt)) return;
-    int after = playback_.cycles(length);
     bool once = !playback_.loop();
+    int after = playback_.cycles(length);
+    // A single play ends once (even a one-key pose of no length); a loop ends each round.
+    bool roundEnded = once ? !complete_ && playback_.finished(length) : after > before;
     std::string name = current_;
 
-    while (after > before && !queue_.empty()) {
+    while (roundEnded && !queue_.empty()) {
         // The next one takes over at the end of this round, carrying the time past it.
-        double over = std::max(0.0, playback_.time() - static_cast<double>(after) * length);
+        double end = once ? length : static_cast<double>(after) * length;
+        double over = std::max(0.0, playback_.time() - end);
         Queued next = std::move(queue_.front());
         queue_.pop_front();
         const AnimationClip* nextClip = FindAnimation(next.name);
@@ -129,7 +136,7 @@ void SkeletonAnimation::Advance(float dt) {
         return;
     }
     clip->Sample(gameObject(), playback_.SampleTime(length));
-    if (once && after > before) {
+    if (once && roundEnded) {
         playback_.Stop();
         complete_ = true;
         onComplete.Raise(name);

@@ -32,7 +32,8 @@ public:
     // queued, it is already current when this is raised.
     Event<const std::string&> onComplete;
 
-    // Starts the animation now from its beginning and drops any queued ones. Only track 0 exists;
+    // Starts the animation from its beginning, showing its first pose at once, and drops any
+    // queued ones. Only track 0 exists;
     // other tracks and unknown names are refused with a warning.
     bool SetAnimation(int track, std::string_view name, bool loop);
     // Queues the animation after the current one: it starts when a single play ends or a loop
@@ -81,6 +82,7 @@ private:
     bool complete_ = false;
     std::deque<Queued> queue_;
     std::vector<SetupValue> setup_;
+    std::vector<std::string> reported_;  // animations whose missing parts were reported
 };
 
 }  // namespace engine

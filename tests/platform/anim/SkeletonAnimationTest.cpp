@@ -96,6 +96,18 @@ TEST_F(SkeletonAnimationTest, SinglePlayWithoutQueueHoldsItsLastPose) {
     EXPECT_NEAR(BodyY(), 0.2f, 1e-4f);
 }
 
+TEST_F(SkeletonAnimationTest, OneKeyPoseCompletesInTheNextFrame) {
+    AnimationClip lose("Lose");
+    lose.SetCurve("Body/ArmR", ClipProperty::RotationZ, AnimationCurve{{0, -30}});
+    skel->animations.push_back(lose);
+    skel->SetAnimation(0, "Lose", false);
+    skel->AddAnimation(0, "Idel", true);
+    EXPECT_NEAR(ArmZ(), -30, 1e-3f);
+    Frame(1);
+    EXPECT_EQ(completed, Names{"Lose"});
+    EXPECT_EQ(skel->CurrentAnimation(), "Idel");
+}
+
 TEST_F(SkeletonAnimationTest, SetAnimationDropsTheQueue) {
     skel->SetAnimation(0, "Throw", false);
     skel->AddAnimation(0, "Win", false);
