@@ -1,0 +1,5 @@
+#include "creatures/PandaAnimation.h"
+
+#include "platform/core/TypeRegistry.h"
+
+HEXPOP_COMPONENT(PandaAnimation);

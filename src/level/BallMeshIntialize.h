@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/GameObject.h"
+#include "platform/core/TemplateRef.h"
+
+// Scene component of the game scene: sets up the ball factory with its template.
+class BallMeshIntialize : public engine::Component {
+public:
+    engine::TemplateRef box;
+    void Awake() override;
+
+    template <class B>
+    static void Reflect(B& b) {
+        b.Field("box", &BallMeshIntialize::box);
+    }
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TemplateRef.h"
+
+class ball;
+
+// The ball factory: one per process on "------Ball_Create------". Makes, sizes and registers
+// every ball; a reset destroys the leftovers of the last game scene.
+class BallMeshRegister : public engine::Component {
+public:
+    static constexpr const char* kObjectName = "------Ball_Create------";
+    static inline engine::Ref<BallMeshRegister> instance;
+    static inline bool isFirstScale = false;
+
+    std::vector<engine::Ref<ball>> CreatedBalls;
+    int currentBall = 0;
+    float scaleBall = 0;
+    float originScale = 0;
+    float increaseRadius = 0;
+    float radiusSearch = 0;
+    int screenWidth = 0;
+    engine::Ref<engine::GameObject> Meshes;
+    engine::TemplateRef box;
+
+    static BallMeshRegister* Create(const engine::TemplateRef& ballTemplate);
+    ball* GetBall();
+    void DestroyBall(ball* b);
+    void Reset();
+    void SetBallObject(const engine::TemplateRef& t) { box = t; }
+
+    const std::vector<engine::Ref<ball>>& ListBallInGame() const { return CreatedBalls; }
+    int ID() const { return currentBall; }
+    float GetRadiusSearch() const { return radiusSearch; }
+    int GetScreenWidth() const { return screenWidth; }
+};

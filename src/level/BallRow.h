@@ -1,0 +1,11 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Ref.h"
+
+class ball;
+
+// One row of board balls, as the level builder made them.
+struct BallRow {
+    std::vector<engine::Ref<ball>> ballCol;
+};

@@ -1,0 +1,196 @@
+#include "level/ColorBallScript.h"
+
+#include "ball/ball.h"
+#include "creatures/PandaAnimation.h"
+#include "creatures/TransformRotator.h"
+#include "level/creatorBall.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/device/Random.h"
+#include "platform/render/SpriteRenderer.h"
+#include "play/mainscript.h"
+
+HEXPOP_COMPONENT(ColorBallScript);
+
+using engine::GameObject;
+using engine::SpriteRenderer;
+
+namespace {
+
+GameObject* Child(GameObject& o, const char* name) {
+    engine::Transform* t = o.transform().Find(name);
+    return t ? &t->gameObject() : nullptr;
+}
+
+GameObject* ChildAt(GameObject& o, int index) {
+    engine::Transform* t = o.transform().GetChild(index);
+    return t ? &t->gameObject() : nullptr;
+}
+
+void PlayDefaultClip(GameObject* o) {
+    if (!o) return;
+    if (auto* a = o->GetComponent<engine::Animation>()) {
+        if (!a->playAutomatically.empty())
+            a->Play(a->playAutomatically);
+        else if (!a->clips.empty())
+            a->Play(a->clips.front().name);
+    }
+}
+
+}  // namespace
+
+int ColorBallScript::PandaKeyBall(int color) {
+    if (color >= 8 && color <= 12) return 1;
+    if (color >= 14 && color <= 18) return 2;
+    if (color >= 21 && color <= 25) return 3;
+    if (color >= 26 && color <= 30) return 4;
+    return 0;
+}
+
+int ColorBallScript::ConvertColor(int color) {
+    if (color >= 8 && color <= 12) return color - 7;
+    if (color >= 14 && color <= 18) return color - 13;
+    if (color >= 21 && color <= 25) return color - 20;
+    if (color >= 26 && color <= 30) return color - 25;
+    return color;
+}
+
+std::string ColorBallScript::SpriteByName(BallColor c) const {
+    std::string want = "ball_" + std::string(BallColorName(static_cast<int>(c)));
+    for (const auto& s : sprites) {
+        if (s == want) return s;
+    }
+    return {};
+}
+
+void ColorBallScript::SetMainSprite(const std::string& name) {
+    if (auto* sr = GetComponent<SpriteRenderer>()) sr->sprite = name;
+}
+
+void ColorBallScript::AddRing(const std::string& sprite, int order, bool rotates, float speed) {
+    auto* ring = GameObject::Create("RotateWheel");
+    auto* sr = ring->AddComponent<SpriteRenderer>();
+    sr->sprite = sprite;
+    sr->sortingLayerName = "MiddleGround";
+    sr->sortingOrder = order;
+    ring->transform().SetPosition(transform().position());
+    ring->transform().SetParent(&transform());
+    ring->transform().SetLocalScale({1, 1, 1});
+    if (rotates) ring->AddComponent<TransformRotator>()->speed = speed;
+}
+
+void ColorBallScript::SetColor(int color) {
+    GameObject& self = gameObject();
+    ball* b = GetComponent<ball>();
+    int g = PandaKeyBall(color);
+    GameObject* small = Child(self, "smallpanda");
+    auto* smallRenderer = small ? small->GetComponent<SpriteRenderer>() : nullptr;
+    if (smallRenderer) {
+        if (g == 0 || g == 3)
+            smallRenderer->sprite.clear();
+        else
+            smallRenderer->sprite = g == 1 ? smallPanda : smallKey;
+    }
+    if (g == 2) PlayDefaultClip(small);
+    if (g == 1) {
+        creatorBall* builder = creatorBall::Instance.Get();
+        if (auto* panda = self.GetComponentInChildren<PandaAnimation>(true); panda && builder)
+            builder->Pandas.emplace_back(panda);
+    }
+    if (g >= 1) SmallPandaKey = true;
+    if (g == 4) {
+        if (smallRenderer) smallRenderer->sprite = smallspider;
+        if (b) b->isSpiderBall = true;
+        SmallPandaKey = false;
+    }
+    if (g == 3) {
+        if (GameObject* chain = Child(self, "chain")) chain->SetActive(true);
+        if (b) b->isChainBall = true;
+        SmallPandaKey = false;
+    }
+    if (color == 7 || color == 13 || color == 19) {
+        if (auto* sr = GetComponent<SpriteRenderer>()) sr->sortingOrder = 2;
+    }
+    if (color == 13) {
+        transform().SetLocalScale({1.15f, 1.15f, 1});
+        transform().SetPosition(transform().position() + engine::Vec3{-0.015f, 0.0155f, 0});
+    }
+    mainColor = static_cast<BallColor>(ConvertColor(color));
+    SetMainSprite(SpriteByName(mainColor));
+    if (mainColor == BallColor::largepanda) {
+        SetMainSprite("");
+        if (GameObject* third = ChildAt(self, 2)) third->SetActive(true);
+    }
+    if (mainColor == BallColor::centerball) {
+        SetMainSprite("");
+        if (GameObject* second = ChildAt(self, 1)) second->SetActive(true);
+    }
+    self.tag = std::string(BallColorName(static_cast<int>(mainColor)));
+    if (mainColor == BallColor::plus3 && sprites.size() > 12) SetMainSprite(sprites[12]);
+    if (mainColor == BallColor::plus3) AddRing(plus3Wheel, 0, true, 4);
+    if (mainColor == BallColor::fire) AddRing(fireWheel, 0, true, -4);
+    if (mainColor == BallColor::thunder) {
+        AddRing(thunderWheel1, 0, true, -4);
+        AddRing(thunderWheel2, -1, false, 0);
+    }
+}
+
+void ColorBallScript::SetColorRemain(int color) {
+    mainColor = static_cast<BallColor>(ConvertColor(color));
+    SetMainSprite(SpriteByName(mainColor));
+    gameObject().tag = std::string(BallColorName(static_cast<int>(mainColor)));
+}
+
+void ColorBallScript::SetSilver() {
+    SetMainSprite(silverBall);
+    gameObject().tag = "spider";
+}
+
+bool ColorBallScript::IsSpiderActive() const {
+    auto* sr = GetComponent<SpriteRenderer>();
+    return sr && !silverBall.empty() && sr->sprite == silverBall;
+}
+
+void ColorBallScript::EndSpiderAnimation() {
+    ball* b = GetComponent<ball>();
+    if (!b) return;
+    for (auto& r : b->nearBalls) {
+        GameObject* o = r.Get();
+        if (!o) continue;
+        ball* nb = o->GetComponent<ball>();
+        if (nb && nb->ballSpecial()) continue;
+        if (auto* c = o->GetComponent<ColorBallScript>()) c->SetSilver();
+    }
+}
+
+namespace {
+int RandomBoardColor() {
+    const auto& set = mainscript::colorsDict;
+    if (set.empty()) return 0;
+    int key = engine::Random::Range(0, static_cast<int>(set.size()));
+    auto it = set.find(key);
+    return it == set.end() ? 0 : static_cast<int>(it->second);
+}
+}  // namespace
+
+void ColorBallScript::ChangeColorRemainInGame(ball* b) {
+    mainscript::GetColorsInGame();
+    if (b) {
+        for (auto& [k, c] : mainscript::colorsDict) {
+            if (b->gameObject().tag == BallColorName(static_cast<int>(c))) return;
+        }
+    }
+    // With no colour left on the board there is nothing to change to: the ball keeps its own.
+    int c = RandomBoardColor();
+    if (c == 0) return;
+    SetColorRemain(c);
+    if (auto* a = GetComponent<engine::Animation>()) a->Stop();
+}
+
+void ColorBallScript::ChangeRandomColor() {
+    mainscript::GetColorsInGame();
+    int c = RandomBoardColor();
+    if (c == 0) return;
+    SetColor(c);
+    if (auto* a = GetComponent<engine::Animation>()) a->Stop();
+}

@@ -1,0 +1,446 @@
+#include "level/creatorBall.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "ball/ball.h"
+#include "creatures/PandaAnimation.h"
+#include "level/BallMeshRegister.h"
+#include "level/ColorBallScript.h"
+#include "level/Grid.h"
+#include "level/LevelData.h"
+#include "level/LevelText.h"
+#include "level/MeshRegister.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Instantiator.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/device/Random.h"
+#include "platform/device/Screen.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/Time.h"
+#include "play/GamePlay.h"
+#include "play/mainscript.h"
+
+HEXPOP_COMPONENT(creatorBall);
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+constexpr int kLights = 20;
+constexpr const char* kTargetStar = "Prefabs/TargetStar";
+}  // namespace
+
+void creatorBall::Awake() {
+    // 1. Register and take the templates.
+    Instance = this;
+    ballTemplate = ball_hd;
+    bugTemplate = bug_hd;
+    Meshes = GameObject::Find("-Ball");
+    CreatedBalls.clear();
+    Pandas.clear();
+    elapsedTime = -1;
+
+    // 2. The landing marker.
+    GameObject* gps = GameObject::Create("Ball_GPS");
+    gps->transform().SetPosition({-999, -999, 0});
+    auto* gpsRenderer = gps->AddComponent<engine::SpriteRenderer>();
+    gpsRenderer->sprite = "landing_marker";
+    gpsRenderer->color = {1, 1, 1, 0.5f};
+    ballGPS = gps;
+
+    // 3. The level. An unreadable one stops the start-up here: nothing is built from it.
+    if (!LoadLevel()) return;
+
+    // 4. A wheel is fixed about its pivot; every other board scrolls.
+    if (LevelData::mode == ModeGame::Rounded) {
+        if (GameObject* top = GameObject::Find("TopBorder")) {
+            top->transform().SetParent(nullptr);
+            if (auto* sr = top->GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(false);
+        }
+        if (GameObject* meshes = GameObject::Find("-Meshes")) meshes->transform().SetPosition({0, 1.5f, 0});
+        if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
+    } else {
+        StartCoroutine(MoveLevel());
+    }
+
+    // 5 to 8. Slots, balls, neighbours, occupancy.
+    createMesh();
+    LoadMap(LevelData::map);
+    connectNearBallsGlobal();
+    StartCoroutine(getBallsForMesh());
+
+    // 9. Creatures.
+    ShowBugs();
+    StartCoroutine(RunPandaAnimation());
+
+    // 10. The light effects' pool.
+    lights.clear();
+    for (int i = 0; i < kLights; ++i) {
+        GameObject* l = engine::Instantiate(light, Vec3{0, 0, 0}, engine::Quat::Identity());
+        if (!l) break;
+        l->SetActive(false);
+        lights.emplace_back(l);
+    }
+}
+
+void creatorBall::Start() {
+    if (!levelError.empty()) return;
+    if (LevelData::mode != ModeGame::Rounded) StartCoroutine(MoveLevel());
+}
+
+void creatorBall::FixedUpdate() {
+    if (elapsedTime < 0) return;
+    elapsedTime -= engine::Time::fixedDeltaTime();
+    if (elapsedTime <= 0 && ballDestroy == BallDestroyType::Destroy) ballDestroy = BallDestroyType::Wait;
+}
+
+// --- level reading ---------------------------------------------------------------------------
+
+bool creatorBall::LoadLevel() {
+    int level = engine::PlayerPrefs::GetInt("OpenLevel", 0);
+    if (level == 0) level = 1;
+    if (mainscript* m = mainscript::Instance.Get()) m->currentLevel = level;
+    return LoadDataFromLocal(level);
+}
+
+bool creatorBall::LoadDataFromLocal(int currentLevel) {
+    if (!levelFileOverride.empty()) {
+        std::ifstream in(levelFileOverride, std::ios::binary);
+        if (!in) {
+            levelError = levelFileOverride + ": cannot open the level file";
+            engine::Log::Warning("{}", levelError);
+            return false;
+        }
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        if (!ProcessGameDataFromString(ss.str())) {
+            levelError = levelFileOverride + ": " + levelError;
+            return false;
+        }
+        return true;
+    }
+    std::string path = LevelData::ResourcePath(currentLevel);
+    auto text = engine::Resources::LoadText(path);
+    if (!text) {
+        levelError = "level " + std::to_string(currentLevel) + ": no level file \"" + path + "\" in " +
+                     (engine::Resources::DataDir() / "levels").string();
+        engine::Log::Warning("{}", levelError);
+        return false;
+    }
+    return ProcessGameDataFromString(*text);
+}
+
+bool creatorBall::ProcessGameDataFromString(const std::string& mapText) {
+    LevelText level;
+    try {
+        level = LevelText::Parse(mapText, maxCols);
+    } catch (const LevelFormatError& e) {
+        levelError = e.what();
+        engine::Log::Warning("level not readable: {}", levelError);
+        return false;
+    }
+    levelError.clear();
+    Apply(level);
+    return true;
+}
+
+void creatorBall::Apply(const LevelText& level) {
+    LevelData::colorsDict.clear();
+    if (!level.modes.empty()) LevelData::mode = static_cast<ModeGame>(level.modes.back());
+    if (level.maxCols) maxCols = *level.maxCols;
+    if (level.maxRows) maxRows = *level.maxRows;
+    if (level.limitType) limitType = *level.limitType;
+    if (level.limitAmount) {
+        LevelData::SetLimitAmount(static_cast<float>(*level.limitAmount));
+        LevelData::SetLimitAmountDisplay(static_cast<float>(*level.limitAmount));
+    }
+    if (level.colors) LevelData::colors = *level.colors;
+    if (level.star1) {
+        LevelData::star1 = *level.star1;
+        LevelData::star2 = *level.star2;
+        LevelData::star3 = *level.star3;
+    }
+    if (level.totalTargets) {
+        if (mainscript* m = mainscript::Instance.Get()) m->TotalTargets = *level.totalTargets;
+    }
+    for (const auto& cell : level.cells) LevelData::map[static_cast<size_t>(cell.index)] = cell.code;
+    int key = 0;
+    for (int c : level.plainColors) LevelData::colorsDict[key++] = static_cast<BallColor>(c);
+    if (!LevelData::colorsDict.empty()) return;
+    // No plain colour in the grid: yellow and red, then random further colours up to the
+    // "COLOR LIMIT". Only five colours exist, so a larger limit stops there.
+    LevelData::colorsDict[0] = BallColor::yellow;
+    LevelData::colorsDict[1] = BallColor::red;
+    if (LevelData::colors > 5)
+        engine::Log::Warning("COLOR LIMIT {} asks for more colours than exist: the level uses five",
+                             LevelData::colors);
+    const BallColor extra[] = {BallColor::blue, BallColor::green, BallColor::violet};
+    for (int j = 0; j < LevelData::colors - 2 && j < 3; ++j) {
+        BallColor c;
+        bool taken;
+        do {
+            c = extra[engine::Random::Range(0, 3)];
+            taken = false;
+            for (auto& [k, v] : LevelData::colorsDict) taken = taken || v == c;
+        } while (taken);
+        LevelData::colorsDict[j + 2] = c;
+    }
+}
+
+// --- slots -----------------------------------------------------------------------------------
+
+float creatorBall::DeviceDiagonalSizeInInches() {
+    float dpi = engine::Screen::dpi();
+    if (dpi <= 0) return 0;
+    float w = static_cast<float>(engine::Screen::width()) / dpi;
+    float h = static_cast<float>(engine::Screen::height()) / dpi;
+    return std::sqrt(w * w + h * h);
+}
+
+void creatorBall::createMesh() {
+    float a = mobilePlatform && DeviceDiagonalSizeInInches() > 10 ? 1.6f : 2.f;
+    engine::Camera* cam = engine::Camera::main();
+    float R = cam ? cam->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()),
+                                             static_cast<float>(engine::Screen::height()), 0})
+                        .x
+                  : 2.8125f;
+    box_width = a * R / static_cast<float>(columns + 1);
+    box_height = std::sqrt(box_width * box_width - (box_width / 2) * (box_width / 2));
+    map_width = box_width * static_cast<float>(columns);
+    collider_size = box_width;
+    // Row 10 of the grid on the wheel's pivot whatever the screen's aspect: the builder's own
+    // height is ten rows above "-Meshes".
+    Vec3 here = transform().localPosition();
+    transform().SetLocalPosition({here.x, 10.f * box_height, here.z});
+
+    MeshRegister* pool = MeshRegister::instance.Get();
+    GameObject* meshes = GameObject::Find("-Meshes");
+    if (!pool || !meshes) {
+        engine::Log::Warning("the game scene has no slot pool or no \"-Meshes\": no board");
+        return;
+    }
+    squares.clear();
+    float Y = transform().position().y;  // local to "-Meshes", as the builder stands in the world
+    float Z = transform().position().z;
+    // The top border just above row 0, and the anchoring line within 0.6 of row 0 only
+    // (row 1 is a row height lower and must not count as anchored).
+    for (const char* name : {"TopBorder"}) {
+        if (engine::Transform* t = meshes->transform().Find(name)) t->SetLocalPosition({0, Y + 0.3f, Z});
+    }
+    if (GameObject* line = GameObject::FindWithTag("line");
+        line && line->transform().IsChildOf(&meshes->transform()))
+        line->transform().SetLocalPosition({0, Y + 0.4f, Z});
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            GameObject* slot = pool->GetMesh();
+            if (!slot) continue;
+            slot->transform().SetParent(&meshes->transform(), false);
+            float s = r % 2 == 0 ? -0.25f : 0.25f;
+            slot->transform().SetLocalPosition(
+                {box_width / 2 + s * box_width + static_cast<float>(c) * box_width - map_width / 2,
+                 Y - box_height * static_cast<float>(r), Z});
+            slot->name = pool->GetName();
+            if (auto* g = slot->GetComponent<Grid>()) {
+                g->x = r;
+                g->y = c;
+                matrixGrid[static_cast<size_t>(r)][static_cast<size_t>(c)] = g;
+            }
+            squares.emplace_back(slot);
+            lastRow = r;
+        }
+    }
+}
+
+GameObject* creatorBall::GetSquare(int row, int col) const {
+    long i = static_cast<long>(col) + static_cast<long>(columns) * row;
+    if (row < 0 || col < 0 || col >= columns || i >= static_cast<long>(squares.size())) return nullptr;
+    return squares[static_cast<size_t>(i)].Get();
+}
+
+void creatorBall::EnableGridColliders() {
+    for (auto& r : squares) {
+        if (GameObject* s = r.Get())
+            if (auto* box = s->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
+    }
+}
+
+void creatorBall::OffGridColliders() {
+    for (auto& r : squares) {
+        if (GameObject* s = r.Get())
+            if (auto* box = s->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+    }
+}
+
+void creatorBall::connectNearBallsGlobal() {
+    for (GameObject* o : engine::Scene::Get().AllObjects()) {
+        if (o->layer() != 9 || !o->activeInHierarchy() || !o->GetComponent<ColorBallScript>()) continue;
+        if (ball* b = o->GetComponent<ball>()) b->connectNearBalls();
+    }
+}
+
+engine::Sequence creatorBall::getBallsForMesh() {
+    uint32_t ballMask = 1u << 9;
+    for (GameObject* slot : GameObject::FindGameObjectsWithTag("Mesh")) {
+        Grid* g = slot->GetComponent<Grid>();
+        if (!g) continue;
+        for (engine::Collider2D* c :
+             engine::Physics2D::OverlapCircleAll(slot->transform().position().xy(), 0.2f, ballMask)) {
+            ball* b = c->gameObject().GetComponent<ball>();
+            if (!b || b->grid) continue;
+            g->busy = &b->gameObject();
+            b->grid = g;
+        }
+    }
+    co_await engine::WaitForSeconds(0.5f);
+}
+
+void creatorBall::ShowLightVEffect(Vec3 position) {
+    for (auto& r : lights) {
+        GameObject* l = r.Get();
+        if (!l || l->activeSelf()) continue;
+        l->SetActive(true);
+        l->transform().SetPosition(position);
+        engine::ParticleSystem::PlayAll(*l);
+        return;
+    }
+}
+
+void creatorBall::CheckDestroyBall() {
+    ballDestroy = BallDestroyType::Destroy;
+    elapsedTime = 0.5f;
+}
+
+// --- balls -----------------------------------------------------------------------------------
+
+std::string creatorBall::GetTag(int kind) {
+    return std::string(BallColorName(ColorBallScript::ConvertColor(kind)));
+}
+
+void creatorBall::LoadMap(const std::array<int, 770>& pMap) {
+    map = pMap;
+    bool rounded = LevelData::mode == ModeGame::Rounded;
+    bool vertical = LevelData::mode == ModeGame::Vertical;
+    for (int r = 0; r < rows; ++r) {
+        BallRow row;
+        for (int c = 0; c < columns; ++c) {
+            int k = pMap[static_cast<size_t>(c + columns * r)];
+            if (k > 0) {
+                GameObject* slot = GetSquare(rounded ? r + 6 : r, c);
+                if (!slot) continue;
+                Vec3 p = slot->transform().position();
+                GameObject* o = createBall(p.x, p.y, p.z, k, false, r);
+                if (!o) continue;
+                if (ball* b = o->GetComponent<ball>()) {
+                    b->row = r;
+                    row.ballCol.emplace_back(b);
+                }
+            } else if (k == 0 && r == 0 && vertical) {
+                if (GameObject* slot = GetSquare(0, c)) {
+                    Vec3 p = slot->transform().position();
+                    InstantiateTargetStar(p.x, p.y, p.z);
+                }
+            }
+        }
+        ballRows.push_back(std::move(row));
+    }
+}
+
+GameObject* creatorBall::createBall(float x, float y, float z, int color, bool newball, int row) {
+    (void)z;
+    auto randomOf = [](const std::map<int, BallColor>& set, int fallback) {
+        if (set.empty()) return fallback;
+        auto it = set.find(engine::Random::Range(0, static_cast<int>(set.size())));
+        return it == set.end() ? fallback : static_cast<int>(it->second);
+    };
+    if (color == static_cast<int>(BallColor::random)) color = randomOf(LevelData::colorsDict, color);
+    bool playing = GamePlay::Status() == GameState::Playing;
+    if (newball) {
+        if (!playing) {
+            color = randomOf(LevelData::colorsDict, color);
+        } else {
+            mainscript::GetColorsInGame();
+            color = randomOf(mainscript::colorsDict, color);
+        }
+    }
+    BallMeshRegister* factory = BallMeshRegister::instance.Get();
+    ball* b = factory ? factory->GetBall() : nullptr;
+    if (!b) return nullptr;
+    GameObject& o = b->gameObject();
+    float templateZ = 0;
+    if (GameObject* t = factory->box.Get()) templateZ = t->transform().position().z;
+    o.transform().SetPosition({x, y, templateZ});
+    if (auto* kind = o.GetComponent<ColorBallScript>()) kind->SetColor(color);
+    if (Meshes) o.transform().SetParent(&Meshes->transform());
+    o.tag = GetTag(color);
+    if (GameObject* gps = ballGPS.Get()) gps->transform().SetLocalScale(o.transform().localScale());
+
+    if (newball) {
+        o.SetLayer(17);
+        if (engine::Camera* cam = engine::Camera::main()) o.transform().SetParent(&cam->transform());
+        auto* body = o.GetComponent<engine::Rigidbody2D>();
+        if (!body) body = o.AddComponent<engine::Rigidbody2D>();
+        body->SetGravityScale(0);
+        b->launched = false;
+        if (auto* circle = o.GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);
+        if (playing) {
+            if (auto* a = o.GetComponent<engine::Animation>()) {
+                if (!a->playAutomatically.empty())
+                    a->Play(a->playAutomatically);
+                else if (!a->clips.empty())
+                    a->Play(a->clips.front().name);
+            }
+        }
+    } else {
+        if (row == 0 && LevelData::mode == ModeGame::Vertical) b->isTarget = true;
+        if (color == static_cast<int>(BallColor::centerball))
+            CreatedBalls.insert(CreatedBalls.begin(), engine::Ref<ball>(b));
+        else
+            CreatedBalls.emplace_back(b);
+        if (auto* box = o.GetComponent<engine::BoxCollider2D>()) box->SetOffset({0, 0});
+        if (o.tag == "centerball") {
+            if (auto* circle = o.GetComponent<engine::CircleCollider2D>()) {
+                circle->SetRadius(0.3f);
+                circle->SetEnabled(true);
+            }
+        }
+    }
+    b->SetEnabled(newball);
+    return &o;
+}
+
+void creatorBall::InstantiateTargetStar(float x, float y, float z) {
+    (void)y;
+    engine::TemplateRef star(kTargetStar);
+    GameObject* s = engine::Instantiate(star, Vec3{x, 4.7f, z}, engine::Quat::Identity());
+    if (!s) return;
+    Vec3 p = s->transform().localPosition();
+    s->transform().SetLocalPosition({p.x, 6.f, p.z});
+}
+
+// --- later parts -------------------------------------------------------------------------------
+
+engine::Sequence creatorBall::MoveLevel() {
+    // The board's glide towards the launcher comes with scrolling; a fixed board stays put.
+    co_return;
+}
+
+engine::Sequence creatorBall::RunPandaAnimation() {
+    co_await engine::WaitForSeconds(1);
+    for (size_t i = 0; i < Pandas.size(); ++i) {
+        if (PandaAnimation* p = Pandas[i].Get()) p->Anim();
+        co_await engine::WaitForSeconds(0.02f);
+    }
+}

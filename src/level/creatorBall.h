@@ -1,0 +1,106 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "level/BallDestroyType.h"
+#include "level/BallRow.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TemplateRef.h"
+#include "platform/time/Sequence.h"
+
+class ball;
+class Grid;
+class PandaAnimation;
+struct LevelText;
+
+// The level builder of the game scene (on "Creator"): reads the level, lays out the 781 slots,
+// builds the board's balls and offers the board's small services.
+class creatorBall : public engine::Component {
+public:
+    static constexpr int columns = 11;
+    static constexpr int rows = 70;
+    static inline engine::Ref<creatorBall> Instance;
+    // Why the last level could not be read ("" when it could).
+    static inline std::string levelError;
+    // A level file read in place of "Levels/<n>" (the runner's --level PATH, tests).
+    static inline std::string levelFileOverride;
+    // The slot factor of large tablets applies on phones only; this build is a desktop one.
+    static inline bool mobilePlatform = false;
+
+    // Scene data.
+    engine::TemplateRef ball_hd, bug_hd, light;
+    float ballDistance = 5;
+    float limitLine = 1.4f;
+
+    // Board.
+    std::vector<engine::Ref<engine::GameObject>> squares;
+    std::array<std::array<engine::Ref<Grid>, columns>, rows + 1> matrixGrid{};
+    float box_width = 0, box_height = 0, map_width = 0, collider_size = 0;
+    int lastRow = 0;
+    std::vector<BallRow> ballRows;
+    std::vector<engine::Ref<ball>> CreatedBalls;
+    engine::Ref<engine::GameObject> Meshes;
+    engine::TemplateRef ballTemplate, bugTemplate;
+    engine::Ref<engine::GameObject> ballGPS;
+    std::vector<engine::Ref<engine::GameObject>> lights;
+    BallDestroyType ballDestroy = BallDestroyType::None;
+    float elapsedTime = -1;
+    std::vector<engine::Ref<PandaAnimation>> Pandas;
+    std::vector<engine::Ref<engine::GameObject>> BabyPandas;
+    std::array<int, 770> map{};
+    bool moveBegin = false;
+    bool topBorderBall = false;
+    bool prevScanMesh = false;
+
+    // Filled from the level file.
+    int maxCols = 11;
+    int maxRows = 70;
+    int limitType = 0;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    // Level reading. LoadLevel and LoadDataFromLocal return false (and set levelError) when the
+    // level is missing or unreadable; nothing of the previous level is changed then.
+    bool LoadLevel();
+    bool LoadDataFromLocal(int currentLevel);
+    bool ProcessGameDataFromString(const std::string& mapText);
+
+    // Board.
+    void createMesh();
+    engine::GameObject* GetSquare(int row, int col) const;
+    std::vector<BallRow>& GetBallRows() { return ballRows; }
+    void EnableGridColliders();
+    void OffGridColliders();
+    void connectNearBallsGlobal();
+    engine::Sequence getBallsForMesh();
+    void ShowLightVEffect(engine::Vec3 position);
+    void CheckDestroyBall();
+    static float DeviceDiagonalSizeInInches();
+
+    // Balls.
+    void LoadMap(const std::array<int, 770>& pMap);
+    engine::GameObject* createBall(float x, float y, float z, int color, bool newball, int row);
+    static std::string GetTag(int kind);
+    void InstantiateTargetStar(float x, float y, float z);
+
+    // Later parts of the board's life.
+    engine::Sequence MoveLevel();
+    void ShowBugs() {}
+    engine::Sequence RunPandaAnimation();
+
+    template <class B>
+    static void Reflect(B& b) {
+        b.Field("ball_hd", &creatorBall::ball_hd)
+            .Field("bug_hd", &creatorBall::bug_hd)
+            .Field("light", &creatorBall::light)
+            .Field("ballDistance", &creatorBall::ballDistance)
+            .Field("limitLine", &creatorBall::limitLine);
+    }
+
+private:
+    void Apply(const LevelText& level);
+    bool started_ = false;
+};
