@@ -1,52 +1,105 @@
 #include "app/App.h"
 
+#include <SDL2/SDL.h>
+
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/ScreenshotCommand.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Window.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/ui/FontLibrary.h"
 
 namespace hexpop {
 namespace {
+
+constexpr const char* kUsage =
+    "usage: hexpop [--scene NAME] [--data DIR] [--prefs DIR] [--headless]\n"
+    "       hexpop screenshot --scene NAME [--level N] [--after SECONDS] [--size WxH] --out FILE.png [--data "
+    "DIR]";
+constexpr double kFrame = 1.0 / 60.0;
+
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) {
     g_stop = 1;
 }
+
+int UsageError(const std::string& what) {
+    std::fprintf(stderr, "hexpop: %s\n%s\n", what.c_str(), kUsage);
+    return 2;
+}
+
+// Without a window: frames of 1/60 s at that pace, until a signal stops the process.
+void RunHeadless() {
+    while (!g_stop) {
+        engine::FrameLoop::RunFrame(static_cast<float>(kFrame));
+        struct timespec ts {
+            0, 16'666'667
+        };
+        nanosleep(&ts, nullptr);
+    }
+}
+
+// With a window: frames of the real time that passed, at most 60 a second. Showing a frame
+// waits for the display when vsync works; otherwise, and when an unchanged frame is not shown
+// at all, the loop sleeps until the next frame is due.
+void RunWindowed() {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double due = static_cast<double>(last) / freq + kFrame;
+    while (!g_stop) {
+        if (!engine::Window::PumpEvents()) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        engine::FrameLoop::RunFrame(static_cast<float>(static_cast<double>(now - last) / freq));
+        last = now;
+        double t = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+        if (t < due) {
+            SDL_Delay(static_cast<Uint32>((due - t) * 1000.0));
+            due += kFrame;
+        } else {
+            due = t + kFrame;  // behind: start the schedule again rather than rush to catch up
+        }
+    }
+}
+
 }  // namespace
 
 int App::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "screenshot")
+        return ScreenshotCommand::Run({args.begin() + 1, args.end()}, argv[0]);
+
     std::filesystem::path dataDir;
     std::filesystem::path prefsDir;
     std::string scene = "demo";
+    bool headless = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* flag) -> std::string {
-            if (i + 1 >= args.size()) {
-                std::fprintf(stderr, "hexpop: %s needs a value\n", flag);
-                std::exit(2);
-            }
-            return args[++i];
-        };
-        if (a == "--data") {
-            dataDir = value("--data");
-        } else if (a == "--prefs") {
-            prefsDir = value("--prefs");
-        } else if (a == "--scene") {
-            scene = value("--scene");
+        if (a == "--data" || a == "--prefs" || a == "--scene") {
+            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
+            const std::string& v = args[++i];
+            if (v.empty()) return UsageError(a + " needs a value");
+            if (a == "--data")
+                dataDir = v;
+            else if (a == "--prefs")
+                prefsDir = v;
+            else
+                scene = v;
         } else if (a == "--headless") {
+            headless = true;
         } else if (a == "--help" || a == "-h") {
-            std::printf("usage: hexpop [--scene NAME] [--data DIR] [--prefs DIR] [--headless]\n");
+            std::printf("%s\n", kUsage);
             return 0;
         } else {
-            std::fprintf(stderr, "hexpop: unknown argument \"%s\" (try --help)\n", a.c_str());
-            return 2;
+            return UsageError("unknown argument \"" + a + "\"");
         }
     }
     if (dataDir.empty()) dataDir = engine::Resources::FindDataDir(argv[0]);
@@ -62,23 +115,37 @@ int App::Main(int argc, char** argv) {
         return 1;
     }
     engine::PlayerPrefs::Open(prefsDir.empty() ? engine::PlayerPrefs::DefaultFolder() : prefsDir);
+
+    if (!headless) {
+        if (!engine::FontLibrary::Find(engine::FontLibrary::kDefault))
+            engine::Log::Warning(
+                "no {}.ttf in data/fonts or the system font folders: text will not show "
+                "(scripts/install-deps installs it)",
+                engine::FontLibrary::kDefault);
+        std::string error;
+        if (!engine::Window::Open({}, &error)) {
+            std::fprintf(stderr, "hexpop: %s (use --headless to run without a window)\n", error.c_str());
+            return 1;
+        }
+    }
     if (!engine::SceneManager::LoadSceneNow(scene)) {
         std::fprintf(stderr, "hexpop: %s\n", engine::SceneManager::LastError().c_str());
+        engine::Window::Close();
         return 1;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    engine::Log::Info("no window yet: running the \"{}\" scene headless at 60 frames a second (Ctrl-C stops)",
-                      scene);
-    while (!g_stop) {
-        engine::FrameLoop::RunFrame(1.f / 60.f);
-        struct timespec ts {
-            0, 16'666'667
-        };
-        nanosleep(&ts, nullptr);
+    if (headless) {
+        engine::Log::Info("running the \"{}\" scene without a window (Ctrl-C stops)", scene);
+        RunHeadless();
+    } else {
+        RunWindowed();
     }
     engine::FrameLoop::ApplicationPause(true);
     engine::PlayerPrefs::Save();
+    engine::FrameLoop::Reset();
+    engine::Window::Close();
+    SDL_Quit();
     return 0;
 }
 

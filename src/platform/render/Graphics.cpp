@@ -18,6 +18,7 @@ struct Command {
     double angle = 0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color color{255, 255, 255, 255};
+    bool additive = false;
     size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
 };
 
@@ -176,12 +177,13 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
 }
 
 void Graphics::DrawTriangles(const TextureCache::Texture* texture, const std::vector<Vertex>& vertices,
-                             const std::vector<int>& indices) {
+                             const std::vector<int>& indices, bool additive) {
     State& s = S();
     if (!s.renderer || vertices.empty() || indices.empty()) return;
     Command c;
     c.kind = Command::Kind::Triangles;
     c.texture = texture ? texture->texture : nullptr;
+    c.additive = additive;
     c.firstVertex = s.vertices.size();
     c.vertexCount = vertices.size();
     c.firstIndex = s.indices.size();
@@ -202,6 +204,7 @@ void Graphics::DrawTriangles(const TextureCache::Texture* texture, const std::ve
     Hasher& hs = s.frameHash;
     hs.Value(c.kind);
     hs.Value(texture ? texture->id : 0);
+    hs.Value(additive);
     hs.Bytes(s.vertices.data() + c.firstVertex, c.vertexCount * sizeof(SDL_Vertex));
     hs.Bytes(indices.data(), indices.size() * sizeof(int));
 }
@@ -232,13 +235,23 @@ bool Graphics::EndFrame() {
         if (c.kind == Command::Kind::Quad) {
             SDL_RenderCopyExF(r, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst, c.angle, nullptr, c.flip);
         } else {
+            SDL_BlendMode mode = c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
             if (c.texture) {
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(c.texture, 255);
+                SDL_SetTextureBlendMode(c.texture, mode);
+            } else {
+                SDL_SetRenderDrawBlendMode(r, mode);
             }
             SDL_RenderGeometry(r, c.texture, s.vertices.data() + c.firstVertex,
                                static_cast<int>(c.vertexCount), s.indices.data() + c.firstIndex,
                                static_cast<int>(c.indexCount));
+            if (c.additive) {
+                if (c.texture)
+                    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                else
+                    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            }
         }
     }
     SDL_RenderPresent(r);

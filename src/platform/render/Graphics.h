@@ -50,9 +50,10 @@ public:
     // part of the texture, 0..1 from its bottom-left corner (whole texture if null).
     static void DrawTexture(const TextureCache::Texture& texture, const Affine2& toScreen, const Rect& local,
                             Color color, const Rect* uv = nullptr);
-    // Triangles, untextured if texture is null; indices select from vertices.
+    // Triangles, untextured if texture is null; indices select from vertices. Additive ones
+    // brighten what is below them (glows and sparks).
     static void DrawTriangles(const TextureCache::Texture* texture, const std::vector<Vertex>& vertices,
-                              const std::vector<int>& indices);
+                              const std::vector<int>& indices, bool additive = false);
     // Carries out the frame and shows it; false if it was skipped as unchanged.
     static bool EndFrame();
 

@@ -88,7 +88,7 @@ void ParticleSystem::Draw(RenderContext& context) {
         verts.push_back({{centre.x - h.x, centre.y - h.y}, c, {0, 1}});
         idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    Graphics::DrawTriangles(t, verts, idx);
+    Graphics::DrawTriangles(t, verts, idx, additive);
 }
 
 }  // namespace engine

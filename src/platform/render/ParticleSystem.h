@@ -30,7 +30,8 @@ public:
     Color endColor = {1, 1, 1, 0};
     float startSize = 0.3f;
     float endSize = 0.1f;
-    std::string sprite;  // empty: a soft round dot
+    std::string sprite;     // empty: a soft round dot
+    bool additive = false;  // particles add light to what is below them
     bool playOnAwake = true;
 
     template <class B>
@@ -50,6 +51,7 @@ public:
             .Field("startSize", &ParticleSystem::startSize)
             .Field("endSize", &ParticleSystem::endSize)
             .Field("sprite", &ParticleSystem::sprite)
+            .Field("additive", &ParticleSystem::additive)
             .Field("playOnAwake", &ParticleSystem::playOnAwake);
     }
 

@@ -7,7 +7,8 @@
 namespace engine {
 
 // A sprite (or, without one, a plain rectangle of its colour) stretched over its rectangle.
-// Filled images show only fillAmount (0..1) of their width, from the left or the right.
+// Filled images (scene files: "imageType": "Filled") show only fillAmount (0..1) of their width, from the
+// left or the right.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };
@@ -38,7 +39,7 @@ template <class B>
 void engine::Image::Reflect(B& b) {
     Graphic::Reflect(b);
     b.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("preserveAspect", &Image::preserveAspect);
