@@ -1,0 +1,678 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Box2DLink.h"
+#include "platform/physics/BroadphaseVisitor.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/ContactDispatcher.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 kDefaultGravity{0, -9.81f};
+// Contacts closing slower than this (m/s) do not bounce; low, so slow balls bounce exactly too.
+constexpr float kDefaultBounceThreshold = 0.001f;
+constexpr float kRadToDeg = 180.f / 3.14159265358979f;
+
+bool g_alive = false;
+
+float AngleOf(Vec2 axis) {
+    return std::atan2(axis.y, axis.x);
+}
+
+Rigidbody2D* BodyOwner(b2Body* b) {
+    return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+}
+
+int Depth(const Transform& t) {
+    int d = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+bool SameSize(const Shape2D& a, const Shape2D& b) {
+    return a.kind == b.kind && a.radius == b.radius && a.half == b.half;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld w;
+    return w;
+}
+
+bool PhysicsWorld::Alive() {
+    return g_alive;
+}
+
+PhysicsWorld::PhysicsWorld()
+    : gravity_(kDefaultGravity),
+      bounceThreshold_(kDefaultBounceThreshold),
+      recorder_(matrix_, bounceThreshold_) {
+    g_alive = true;
+    PhysicsSystem::EnsureRegistered();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    g_alive = false;
+}
+
+// ---- settings ----
+
+void PhysicsWorld::EnsureSettings() {
+    if (settingsLoaded_) return;
+    settingsLoaded_ = true;
+    const nlohmann::json& project = Resources::ProjectSettings();
+    static const nlohmann::json none;
+    const nlohmann::json& m =
+        project.is_object() && project.contains("collisionMatrix") ? project["collisionMatrix"] : none;
+    matrix_.Load(m, "data/project.json");
+    refilterAll_ = true;
+}
+
+void PhysicsWorld::SetGravity(Vec2 g) {
+    gravity_ = g;
+    if (world_) world_->SetGravity(ToB2(g));
+}
+
+const LayerCollisionMatrix& PhysicsWorld::Matrix() {
+    EnsureSettings();
+    return matrix_;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    EnsureSettings();
+    matrix_.Ignore(a, b, ignore);
+    refilterAll_ = true;
+}
+
+void PhysicsWorld::LoadMatrix(const nlohmann::json& matrix, const char* source) {
+    settingsLoaded_ = true;
+    matrix_.Load(matrix, source);
+    refilterAll_ = true;
+}
+
+// ---- the engine's world ----
+
+void PhysicsWorld::EnsureWorld() {
+    if (world_) return;
+    world_ = std::make_unique<b2World>(ToB2(gravity_));
+    world_->SetContactListener(&recorder_);
+    world_->SetContactFilter(&recorder_);
+}
+
+void PhysicsWorld::DropWorldIfEmpty() {
+    // A fresh world for every scene keeps runs identical: the broadphase tree and contact
+    // order depend on the world's whole history.
+    if (world_ && world_->GetBodyCount() == 0) {
+        world_.reset();
+        triggerPairs_.clear();
+    }
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Queue(Collider2D& c) {
+    if (c.queued_) return;
+    c.queued_ = true;
+    queue_.push_back(&c);
+}
+
+void PhysicsWorld::AddCollider(Collider2D* c) {
+    if (c->registryIndex_ >= 0) return;
+    c->registryIndex_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(c);
+    c->needsRebuild_ = true;
+    c->layer_ = c->gameObject().layer();
+    Queue(*c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D* c) {
+    if (c->registryIndex_ < 0) return;
+    DropFixture(*c);
+    size_t i = static_cast<size_t>(c->registryIndex_);
+    colliders_[i] = colliders_.back();
+    colliders_[i]->registryIndex_ = static_cast<int>(i);
+    colliders_.pop_back();
+    c->registryIndex_ = -1;
+    if (c->queued_) {
+        std::erase(queue_, c);
+        c->queued_ = false;
+    }
+    c->body_.Reset();
+    DropWorldIfEmpty();
+}
+
+void PhysicsWorld::ColliderChanged(Collider2D* c) {
+    if (c->registryIndex_ < 0) return;
+    c->needsRebuild_ = true;
+    Queue(*c);
+}
+
+void PhysicsWorld::RegisterBody(Rigidbody2D* rb) {
+    if (rb->registryIndex_ >= 0) return;
+    rb->registryIndex_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(rb);
+    if (!bodyByObject_.emplace(&rb->gameObject(), rb).second)
+        Log::Warning("{}: a second Rigidbody2D on one object is ignored", rb->Describe());
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::UnregisterBody(Rigidbody2D* rb) {
+    DisableBody(rb);
+    if (rb->registryIndex_ < 0) return;
+    size_t i = static_cast<size_t>(rb->registryIndex_);
+    bodies_[i] = bodies_.back();
+    bodies_[i]->registryIndex_ = static_cast<int>(i);
+    bodies_.pop_back();
+    rb->registryIndex_ = -1;
+    auto it = bodyByObject_.find(&rb->gameObject());
+    if (it != bodyByObject_.end() && it->second == rb) bodyByObject_.erase(it);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::EnableBody(Rigidbody2D* rb) {
+    if (rb->body_) return;
+    EnsureWorld();
+    const Transform& t = rb->transform();
+    Vec3 p = t.position();
+    Quat q = t.rotation();
+    b2BodyDef def;
+    def.type = rb->isKinematic_ ? b2_kinematicBody : b2_dynamicBody;
+    def.position.Set(p.x, p.y);
+    def.angle = AngleOf(Shape2D::AxisOf(q));
+    def.linearVelocity = ToB2(rb->velocity_);
+    def.angularVelocity = rb->angularVelocity_ / kRadToDeg;
+    def.linearDamping = rb->drag_;
+    def.angularDamping = rb->angularDrag_;
+    def.gravityScale = rb->gravityScale_;
+    def.fixedRotation = rb->freezeRotation_;
+    def.enabled = rb->simulated_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+    rb->body_ = world_->CreateBody(&def);
+    rb->syncedPosition_ = p;
+    rb->syncedRotation_ = q;
+    rb->writtenPosition_ = FromB2(rb->body_->GetPosition());
+    rb->writtenAngle_ = rb->body_->GetAngle();
+    ApplyMass(*rb);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::DisableBody(Rigidbody2D* rb) {
+    b2Body* b = rb->body_;
+    if (!b) return;
+    rb->velocity_ = FromB2(b->GetLinearVelocity());
+    rb->angularVelocity_ = b->GetAngularVelocity() * kRadToDeg;
+    // The body's fixtures go with it; their colliders re-attach at the next sync.
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        Collider2D* c = ColliderOf(f);
+        c->fixture_ = nullptr;
+        c->needsRebuild_ = true;
+    }
+    world_->DestroyBody(b);
+    rb->body_ = nullptr;
+    rb->hasMoveTarget_ = rb->hasMoveRotation_ = false;
+    structureDirty_ = true;
+    DropWorldIfEmpty();
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
+    rb.massDirty_ = false;
+    b2Body* b = rb.body_;
+    if (!b || b->GetType() != b2_dynamicBody) return;
+    b->ResetMassData();  // density 1: places the centre and shapes the inertia
+    b2MassData md;
+    b->GetMassData(&md);
+    float m = std::max(rb.mass_, 1e-6f);
+    if (md.mass > 0) {
+        md.I *= m / md.mass;
+    } else {
+        md.center.SetZero();
+        md.I = 0;
+    }
+    md.mass = m;
+    b->SetMassData(&md);
+}
+
+// ---- sync ----
+
+Rigidbody2D* PhysicsWorld::FindBodyFor(const Collider2D& c) const {
+    if (bodyByObject_.empty()) return nullptr;
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        auto it = bodyByObject_.find(&t->gameObject());
+        if (it != bodyByObject_.end() && !it->second->IsBeingDestroyed()) return it->second;
+    }
+    return nullptr;
+}
+
+Shape2D PhysicsWorld::BodyFrameShape(const Collider2D& c, const Rigidbody2D& rb) const {
+    // The collider object's pose relative to the body's object, composed from local values
+    // only, so a moving body never makes its colliders look changed.
+    Vec3 pos{};
+    Quat rot{};
+    Vec3 scale{1, 1, 1};
+    const Transform* bodyTransform = &rb.transform();
+    for (const Transform* t = &c.transform(); t && t != bodyTransform; t = t->parent()) {
+        pos = t->localPosition() + t->localRotation() * Vec3::Scale(t->localScale(), pos);
+        rot = t->localRotation() * rot;
+        scale = Vec3::Scale(t->localScale(), scale);
+    }
+    Vec3 s = bodyTransform->lossyScale();
+    return c.MakeShape({s.x * pos.x, s.y * pos.y}, Shape2D::AxisOf(rot), {s.x * scale.x, s.y * scale.y});
+}
+
+void PhysicsWorld::DropFixture(Collider2D& c) {
+    if (c.staticBody_) {
+        world_->DestroyBody(c.staticBody_);
+        c.staticBody_ = nullptr;
+        c.fixture_ = nullptr;
+    } else if (c.fixture_) {
+        b2Body* b = c.fixture_->GetBody();
+        b->DestroyFixture(c.fixture_);
+        c.fixture_ = nullptr;
+        if (Rigidbody2D* rb = BodyOwner(b)) {
+            rb->massDirty_ = true;
+            massDirty_ = true;
+        }
+    }
+}
+
+void PhysicsWorld::BuildFixture(Collider2D& c, b2Body* body, const Shape2D& local) {
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2FixtureDef def;
+    if (local.kind == Shape2D::Kind::Circle) {
+        circle.m_p = ToB2(local.center);
+        circle.m_radius = local.radius;
+        def.shape = &circle;
+    } else {
+        box.SetAsBox(local.half.x, local.half.y, ToB2(local.center), AngleOf(local.axis));
+        def.shape = &box;
+    }
+    def.density = 1;
+    def.friction = c.friction_;
+    def.restitution = c.bounciness_;
+    def.restitutionThreshold = bounceThreshold_;
+    def.isSensor = c.isTrigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    c.fixture_ = body->CreateFixture(&def);
+}
+
+void PhysicsWorld::UpdateCollider(Collider2D& c) {
+    int layer = c.gameObject().layer();
+    bool layerChanged = layer != c.layer_;
+    c.layer_ = layer;
+    bool rebuild = c.needsRebuild_;
+    c.needsRebuild_ = false;
+
+    if (Rigidbody2D* rb = FindBodyFor(c)) {
+        if (!rb->body_) {  // the body is switched off: so is the collider
+            DropFixture(c);
+            c.body_ = rb;
+            return;
+        }
+        Shape2D s = BodyFrameShape(c, *rb);
+        bool same =
+            !rebuild && c.fixture_ && !c.staticBody_ && c.fixture_->GetBody() == rb->body_ && s == c.built_;
+        if (same) {
+            if (layerChanged) c.fixture_->Refilter();
+            return;
+        }
+        DropFixture(c);
+        c.body_ = rb;
+        c.built_ = s;
+        if (s.Valid()) BuildFixture(c, rb->body_, s);
+        rb->massDirty_ = true;
+        massDirty_ = true;
+        return;
+    }
+
+    const Transform& t = c.transform();
+    Vec3 p = t.position();
+    Vec3 sc = t.lossyScale();
+    Shape2D s = c.MakeShape({p.x, p.y}, Shape2D::AxisOf(t.rotation()), {sc.x, sc.y});
+    if (!rebuild && c.staticBody_ && SameSize(s, c.built_)) {
+        if (s.center != c.built_.center || s.axis != c.built_.axis) {
+            c.staticBody_->SetTransform(ToB2(s.center), AngleOf(s.axis));
+            c.built_ = s;
+        }
+        if (layerChanged) c.fixture_->Refilter();
+        return;
+    }
+    DropFixture(c);
+    c.body_.Reset();
+    c.built_ = s;
+    if (!s.Valid()) return;
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(s.center);
+    def.angle = AngleOf(s.axis);
+    c.staticBody_ = world_->CreateBody(&def);
+    Shape2D local = s;
+    local.center = {};
+    local.axis = {1, 0};
+    BuildFixture(c, c.staticBody_, local);
+}
+
+void PhysicsWorld::TeleportIfMoved(Rigidbody2D& rb) {
+    const Transform& t = rb.transform();
+    Vec3 p = t.position();
+    Quat q = t.rotation();
+    if (p == rb.syncedPosition_ && q == rb.syncedRotation_) return;
+    float angle = AngleOf(Shape2D::AxisOf(q));
+    rb.body_->SetTransform({p.x, p.y}, angle);
+    rb.body_->SetAwake(true);
+    rb.syncedPosition_ = p;
+    rb.syncedRotation_ = q;
+    rb.writtenPosition_ = FromB2(rb.body_->GetPosition());
+    rb.writtenAngle_ = rb.body_->GetAngle();
+}
+
+void PhysicsWorld::Sync(bool beforeStep) {
+    uint64_t epoch = Transform::ChangeEpoch();
+    bool moved = epoch != syncedEpoch_;
+    if (!beforeStep && !moved && !structureDirty_ && queue_.empty() && !massDirty_ && !refilterAll_) return;
+    EnsureSettings();
+    if (!world_) {
+        if (colliders_.empty() && bodies_.empty()) {
+            syncedEpoch_ = epoch;
+            queue_.clear();
+            structureDirty_ = false;
+            return;
+        }
+        EnsureWorld();
+    }
+
+    if (moved) {
+        for (Rigidbody2D* rb : bodies_) {
+            if (rb->body_) TeleportIfMoved(*rb);
+        }
+    }
+    bool full = moved || structureDirty_;
+    if (full) {
+        for (Collider2D* c : colliders_) UpdateCollider(*c);
+    } else {
+        for (Collider2D* c : queue_) UpdateCollider(*c);
+    }
+    for (Collider2D* c : queue_) c->queued_ = false;
+    queue_.clear();
+    structureDirty_ = false;
+
+    if (refilterAll_ || (beforeStep && !full)) {
+        // Layers can change without any notice: look before every step.
+        for (Collider2D* c : colliders_) {
+            if (!c->fixture_) continue;
+            int layer = c->gameObject().layer();
+            if (refilterAll_ || layer != c->layer_) {
+                c->layer_ = layer;
+                c->fixture_->Refilter();
+            }
+        }
+        refilterAll_ = false;
+    }
+    if (massDirty_) {
+        for (Rigidbody2D* rb : bodies_) {
+            if (rb->massDirty_) ApplyMass(*rb);
+        }
+        massDirty_ = false;
+    }
+    syncedEpoch_ = epoch;
+    DropWorldIfEmpty();
+}
+
+// ---- the step ----
+
+std::vector<PhysicsWorld::Move> PhysicsWorld::StartMoves(float dt) {
+    std::vector<Move> moves;
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->hasMoveTarget_ && !rb->hasMoveRotation_) continue;
+        b2Body* b = rb->body_;
+        if (b && b->IsEnabled() && dt > 0) {
+            moves.push_back({rb, FromB2(b->GetLinearVelocity()), b->GetAngularVelocity()});
+            if (rb->hasMoveTarget_)
+                b->SetLinearVelocity(ToB2((rb->moveTarget_ - FromB2(b->GetPosition())) / dt));
+            if (rb->hasMoveRotation_) {
+                float turn =
+                    std::remainder(rb->moveRotation_ / kRadToDeg - b->GetAngle(), 2 * 3.14159265358979f);
+                b->SetAngularVelocity(turn / dt);
+            }
+            b->SetAwake(true);
+        }
+        rb->hasMoveTarget_ = rb->hasMoveRotation_ = false;
+    }
+    return moves;
+}
+
+void PhysicsWorld::WriteBack() {
+    std::vector<std::pair<int, Rigidbody2D*>> moved;
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled()) continue;
+        if (FromB2(b->GetPosition()) == rb->writtenPosition_ && b->GetAngle() == rb->writtenAngle_) continue;
+        moved.emplace_back(Depth(rb->transform()), rb);
+    }
+    // Parents first, so that a parent's move does not undo its child body's.
+    std::stable_sort(moved.begin(), moved.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (auto& [depth, rb] : moved) {
+        b2Body* b = rb->body_;
+        Transform& t = rb->transform();
+        Vec2 p = FromB2(b->GetPosition());
+        t.SetPosition({p.x, p.y, t.position().z});
+        if (b->GetAngle() != rb->writtenAngle_)
+            t.SetRotation(Quat::AngleAxis(b->GetAngle() * kRadToDeg, {0, 0, 1}));
+        rb->writtenPosition_ = p;
+        rb->writtenAngle_ = b->GetAngle();
+    }
+    for (auto& [depth, rb] : moved) {
+        rb->syncedPosition_ = rb->transform().position();
+        rb->syncedRotation_ = rb->transform().rotation();
+    }
+}
+
+std::vector<ContactEvent> PhysicsWorld::FindTriggerEntries() {
+    std::vector<TriggerPair> now;
+    const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* body = rb->body_;
+        if (!body || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            Collider2D* ca = ColliderOf(f);
+            Shape2D sa = CurrentShape(*ca);
+            auto visit = [&](b2Fixture* g) {
+                if (g->GetBody() == body) return;
+                Collider2D* cb = ColliderOf(g);
+                if (!ca->isTrigger_ && !cb->isTrigger_) return;
+                if (matrix_.Ignores(ca->layer_, cb->layer_)) return;
+                if (!sa.Overlaps(CurrentShape(*cb))) return;
+                Collider2D *lo = ca, *hi = cb;
+                if (lo->CreationIndex() > hi->CreationIndex()) std::swap(lo, hi);
+                now.push_back({lo->CreationIndex(), hi->CreationIndex(), lo, hi});
+            };
+            BroadphaseVisitor<decltype(visit)> v(bp, visit);
+            bp.Query(&v, f->GetAABB(0));
+        }
+    }
+    auto less = [](const TriggerPair& x, const TriggerPair& y) {
+        return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB;
+    };
+    std::sort(now.begin(), now.end(), less);
+    now.erase(std::unique(now.begin(), now.end(),
+                          [](auto& x, auto& y) { return x.orderA == y.orderA && x.orderB == y.orderB; }),
+              now.end());
+    std::vector<ContactEvent> entries;
+    auto old = triggerPairs_.begin();
+    for (const TriggerPair& p : now) {
+        while (old != triggerPairs_.end() && less(*old, p)) ++old;
+        if (old != triggerPairs_.end() && !less(p, *old)) continue;  // overlapping before
+        ContactEvent e;
+        e.trigger = true;
+        e.a = p.a;
+        e.b = p.b;
+        e.orderA = p.orderA;
+        e.orderB = p.orderB;
+        entries.push_back(e);
+    }
+    triggerPairs_ = std::move(now);
+    return entries;
+}
+
+void PhysicsWorld::Step(float dt) {
+    Sync(true);
+    if (!world_) return;
+    std::vector<Move> moves = StartMoves(dt);
+    recorder_.StartStep();
+    world_->Step(dt, 8, 3);
+    std::vector<ContactEvent> collisions = recorder_.EndStep();
+    for (const Move& m : moves) {
+        m.rb->body_->SetLinearVelocity(ToB2(m.velocity));
+        m.rb->body_->SetAngularVelocity(m.angularVelocity);
+    }
+    WriteBack();
+    syncedEpoch_ = Transform::ChangeEpoch();
+    std::vector<ContactEvent> triggers = FindTriggerEntries();
+    ContactDispatcher::Deliver(collisions, triggers);
+}
+
+// ---- state for queries and delivery ----
+
+bool PhysicsWorld::TakesPart(const Collider2D& c) const {
+    return c.registryIndex_ >= 0 && c.fixture_ && c.fixture_->GetBody()->IsEnabled() &&
+           c.isActiveAndEnabled();
+}
+
+Shape2D PhysicsWorld::CurrentShape(const Collider2D& c) const {
+    if (c.staticBody_ || !c.fixture_) return c.built_;
+    const b2Transform& xf = c.fixture_->GetBody()->GetTransform();
+    return c.built_.Placed(FromB2(xf.p), {xf.q.c, xf.q.s});
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask) {
+    Sync(false);
+    if (!world_) return {};
+    radius = std::max(radius, 0.f);
+    Shape2D probe = Shape2D::Circle(center, radius);
+    struct Found {
+        float distance2;
+        uint64_t order;
+        Collider2D* collider;
+    };
+    std::vector<Found> found;
+    auto visit = [&](b2Fixture* f) {
+        Collider2D* c = ColliderOf(f);
+        if (!(layerMask & (1u << c->gameObject().layer()))) return;
+        Shape2D s = CurrentShape(*c);
+        if (!probe.Overlaps(s)) return;
+        found.push_back({(s.center - center).SqrLength(), c->CreationIndex(), c});
+    };
+    const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
+    BroadphaseVisitor<decltype(visit)> v(bp, visit);
+    b2AABB box;
+    box.lowerBound.Set(center.x - radius, center.y - radius);
+    box.upperBound.Set(center.x + radius, center.y + radius);
+    bp.Query(&v, box);
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        return x.distance2 != y.distance2 ? x.distance2 < y.distance2 : x.order < y.order;
+    });
+    std::vector<Collider2D*> out;
+    out.reserve(found.size());
+    for (auto& f : found) out.push_back(f.collider);
+    return out;
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::Cast(Vec2 p, Vec2 d, float maxT, uint32_t layerMask) {
+    Sync(false);
+    if (!world_) return {};
+    float speed = d.Length();
+    struct Found {
+        RaycastHit2D hit;
+        uint64_t order;
+    };
+    std::vector<Found> found;
+    auto visit = [&](b2Fixture* f) {
+        Collider2D* c = ColliderOf(f);
+        if (!(layerMask & (1u << c->gameObject().layer()))) return;
+        float t;
+        Vec2 n;
+        if (!CurrentShape(*c).Raycast(p, d, maxT, t, n)) return;
+        RaycastHit2D h;
+        h.collider = c;
+        h.point = p + d * t;
+        h.normal = n;
+        h.distance = t * speed;
+        h.fraction = std::isfinite(maxT) ? t / maxT : 0.f;
+        found.push_back({h, c->CreationIndex()});
+    };
+    const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
+    BroadphaseVisitor<decltype(visit)> v(bp, visit);
+    // The tree needs a finite segment of some length; a point probes a tiny box instead.
+    constexpr float kFar = 1e6f;
+    Vec2 end = p + d * std::min(maxT, kFar);
+    if ((end - p).SqrLength() > 1e-12f) {
+        b2RayCastInput in;
+        in.p1 = ToB2(p);
+        in.p2 = ToB2(end);
+        in.maxFraction = 1;
+        bp.RayCast(&v, in);
+    } else {
+        b2AABB box;
+        box.lowerBound.Set(p.x, p.y);
+        box.upperBound.Set(p.x, p.y);
+        bp.Query(&v, box);
+    }
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        return x.hit.distance != y.hit.distance ? x.hit.distance < y.hit.distance : x.order < y.order;
+    });
+    std::vector<RaycastHit2D> out;
+    out.reserve(found.size());
+    for (auto& f : found) out.push_back(f.hit);
+    return out;
+}
+
+// ---- scenes ----
+
+void PhysicsWorld::SceneUnloading() {
+    // The unloaded objects' components take their bodies away as they are destroyed; survivors
+    // keep theirs. Pairs seen so far are forgotten so that survivors enter the new scene's
+    // triggers afresh.
+    triggerPairs_.clear();
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Reset() {
+    for (Collider2D* c : colliders_) {
+        c->fixture_ = nullptr;
+        c->staticBody_ = nullptr;
+        c->registryIndex_ = -1;
+        c->queued_ = false;
+        c->body_.Reset();
+    }
+    for (Rigidbody2D* rb : bodies_) {
+        rb->body_ = nullptr;
+        rb->registryIndex_ = -1;
+    }
+    colliders_.clear();
+    bodies_.clear();
+    bodyByObject_.clear();
+    queue_.clear();
+    triggerPairs_.clear();
+    world_.reset();
+    structureDirty_ = massDirty_ = refilterAll_ = false;
+    syncedEpoch_ = 0;
+    gravity_ = kDefaultGravity;
+    bounceThreshold_ = kDefaultBounceThreshold;
+    matrix_.Clear();
+    settingsLoaded_ = false;
+}
+
+}  // namespace engine
