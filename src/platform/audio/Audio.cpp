@@ -1,0 +1,381 @@
+#include "platform/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/time/Time.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kMaxChannels = 256;
+
+// One cached file: missing ones are kept too (clip null), so they are warned about once.
+struct ClipEntry {
+    std::shared_ptr<const AudioClip> clip;
+    Mix_Chunk* chunk = nullptr;
+    Mix_Music* music = nullptr;
+};
+
+struct Voice {
+    uint64_t id = 0;
+    std::shared_ptr<const AudioClip> clip;
+    double start = 0;
+    bool loop = false;
+    float volume = 1;
+    int channel = -1;  // -1: timed on game time
+};
+
+struct Track {
+    uint64_t id = 0;
+    std::shared_ptr<const AudioClip> clip;
+    double start = 0;
+    bool loop = true;
+    float volume = 1;
+    bool onDevice = false;
+};
+
+enum class DeviceState { Untried, Open, None };
+
+struct State {
+    bool headless = false;
+    DeviceState device = DeviceState::Untried;
+    std::map<std::string, ClipEntry, std::less<>> clips;
+    std::vector<Voice> voices;
+    std::vector<uint64_t> channelOwner;
+    Track music;
+    uint64_t nextId = 1;
+    float master = 1;
+    float musicVolume = 1;
+    bool sfxMuted = false;
+    bool musicMuted = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+float Clamp01(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f;
+}
+int MixLevel(float v) {
+    return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME));
+}
+
+bool SafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+    for (auto& part : fs::path(std::string(name))) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+bool OpenDevice() {
+    auto none = [](const std::string& why) {
+        Log::Info("audio: no sound device ({}); sounds and music are silent", why);
+        return false;
+    };
+    if (S().headless) return none("headless run");
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (driver && std::string_view(driver) == "dummy") return none("SDL_AUDIODRIVER=dummy");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return none(std::string("cannot start audio: ") + SDL_GetError());
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string why = std::string("cannot open the device: ") + Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return none(why);
+    }
+    int n = Mix_AllocateChannels(Audio::kChannels);
+    S().channelOwner.assign(static_cast<size_t>(n), 0);
+    return true;
+}
+
+bool Device() {
+    State& s = S();
+    if (s.device == DeviceState::Untried) s.device = OpenDevice() ? DeviceState::Open : DeviceState::None;
+    return s.device == DeviceState::Open;
+}
+
+float SfxLevel(const Voice& v) {
+    const State& s = S();
+    return s.sfxMuted ? 0.f : Clamp01(v.volume) * s.master;
+}
+float MusicLevel() {
+    const State& s = S();
+    return s.musicMuted ? 0.f : Clamp01(s.music.volume) * s.musicVolume * s.master;
+}
+void ApplyMusicLevel() {
+    if (S().device == DeviceState::Open) Mix_VolumeMusic(MixLevel(MusicLevel()));
+}
+
+bool TimedPlaying(const std::shared_ptr<const AudioClip>& clip, double start, bool loop) {
+    if (loop || !clip->lengthKnown()) return true;
+    return Time::timeAsDouble() < start + clip->length();
+}
+
+bool VoicePlaying(const Voice& v) {
+    if (v.channel < 0) return TimedPlaying(v.clip, v.start, v.loop);
+    const State& s = S();
+    return s.device == DeviceState::Open && static_cast<size_t>(v.channel) < s.channelOwner.size() &&
+           s.channelOwner[static_cast<size_t>(v.channel)] == v.id && Mix_Playing(v.channel);
+}
+
+Voice* FindVoice(uint64_t id) {
+    if (id == 0) return nullptr;
+    for (auto& v : S().voices) {
+        if (v.id == id) return &v;
+    }
+    return nullptr;
+}
+
+void PruneVoices() {
+    std::erase_if(S().voices, [](const Voice& v) { return !VoicePlaying(v); });
+}
+
+// The cache entry for a name, found and (when decode is set and there is a device) decoded.
+ClipEntry* Entry(std::string_view name, bool decode) {
+    State& s = S();
+    fs::path dir = Resources::DataDir() / "sounds";
+    std::string key = (dir / std::string(name)).string();
+    auto it = s.clips.find(key);
+    if (it == s.clips.end()) {
+        ClipEntry e;
+        fs::path file;
+        std::error_code ec;
+        if (SafeName(name)) {
+            std::string n(name);
+            for (const char* ext : {".ogg", ".wav"}) {
+                if (fs::is_regular_file(dir / (n + ext), ec)) {
+                    file = dir / (n + ext);
+                    break;
+                }
+            }
+        }
+        if (file.empty()) {
+            Log::Warning("audio: no sound \"{}\" in {} (looked for .ogg and .wav)", name, dir.string());
+        } else {
+            float length = -1;
+            if (file.extension() == ".wav") length = AudioClip::WavLength(file).value_or(-1.f);
+            e.clip = std::make_shared<AudioClip>(std::string(name), file, length);
+        }
+        it = s.clips.emplace(key, std::move(e)).first;
+    }
+    ClipEntry& e = it->second;
+    if (!e.clip) return nullptr;
+    if (decode && !e.chunk && Device()) {
+        e.chunk = Mix_LoadWAV_RW(SDL_RWFromFile(e.clip->file().string().c_str(), "rb"), 1);
+        if (!e.chunk) {
+            Log::Warning("audio: cannot decode {}: {}", e.clip->file().string(), Mix_GetError());
+            e.clip.reset();
+            return nullptr;
+        }
+        if (!e.clip->lengthKnown()) {
+            int freq = 0, channels = 0;
+            Uint16 format = 0;
+            if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
+                double frame = double(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+                e.clip = std::make_shared<AudioClip>(e.clip->name(), e.clip->file(),
+                                                     static_cast<float>(e.chunk->alen / frame / freq));
+            }
+        }
+    }
+    return &e;
+}
+
+int StartChannel(Mix_Chunk* chunk, bool loop) {
+    State& s = S();
+    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (ch < 0 && static_cast<int>(s.channelOwner.size()) < kMaxChannels) {
+        // Every channel is busy: make room rather than drop the sound.
+        int n = Mix_AllocateChannels(static_cast<int>(s.channelOwner.size()) + 16);
+        s.channelOwner.resize(static_cast<size_t>(n), 0);
+        ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    return ch;
+}
+
+}  // namespace
+
+void Audio::SetHeadless(bool headless) {
+    if (headless && S().device == DeviceState::Open) Shutdown();
+    S().headless = headless;
+    if (!headless && S().device == DeviceState::None) S().device = DeviceState::Untried;
+}
+
+bool Audio::headless() {
+    return S().headless;
+}
+
+bool Audio::HasDevice() {
+    return Device();
+}
+
+void Audio::Shutdown() {
+    State& s = S();
+    bool open = s.device == DeviceState::Open;
+    if (open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    for (auto& [key, e] : s.clips) {
+        if (e.chunk) Mix_FreeChunk(e.chunk);
+        if (e.music) Mix_FreeMusic(e.music);
+    }
+    s.clips.clear();
+    s.voices.clear();
+    s.channelOwner.clear();
+    s.music = {};
+    if (open) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s.device = DeviceState::Untried;
+}
+
+std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view name) {
+    ClipEntry* e = Entry(name, true);
+    return e ? e->clip : nullptr;
+}
+
+uint64_t Audio::Play(std::string_view clipName, float volume, bool loop) {
+    ClipEntry* e = Entry(clipName, true);
+    if (!e) return 0;
+    PruneVoices();
+    State& s = S();
+    Voice v{s.nextId++, e->clip, Time::timeAsDouble(), loop, Clamp01(volume), -1};
+    if (e->chunk) {
+        v.channel = StartChannel(e->chunk, loop);
+        if (v.channel >= 0) {
+            s.channelOwner[static_cast<size_t>(v.channel)] = v.id;
+            Mix_Volume(v.channel, MixLevel(SfxLevel(v)));
+        } else {
+            Log::Warning("audio: no free channel for \"{}\": {}", clipName, Mix_GetError());
+        }
+    }
+    s.voices.push_back(std::move(v));
+    return s.voices.back().id;
+}
+
+void Audio::Stop(uint64_t voice) {
+    State& s = S();
+    auto it = std::find_if(s.voices.begin(), s.voices.end(), [&](const Voice& v) { return v.id == voice; });
+    if (it == s.voices.end()) return;
+    if (VoicePlaying(*it) && it->channel >= 0) Mix_HaltChannel(it->channel);
+    s.voices.erase(it);
+}
+
+bool Audio::IsPlaying(uint64_t voice) {
+    Voice* v = FindVoice(voice);
+    return v && VoicePlaying(*v);
+}
+
+void Audio::SetVolume(uint64_t voice, float volume) {
+    Voice* v = FindVoice(voice);
+    if (!v) return;
+    v->volume = Clamp01(volume);
+    if (v->channel >= 0 && VoicePlaying(*v)) Mix_Volume(v->channel, MixLevel(SfxLevel(*v)));
+}
+
+int Audio::PlayingCount() {
+    PruneVoices();
+    return static_cast<int>(S().voices.size());
+}
+
+uint64_t Audio::PlayMusic(std::string_view clipName, float volume, bool loop) {
+    ClipEntry* e = Entry(clipName, false);
+    if (!e) return 0;
+    State& s = S();
+    if (s.device == DeviceState::Open) Mix_HaltMusic();
+    s.music = {s.nextId++, e->clip, Time::timeAsDouble(), loop, Clamp01(volume), false};
+    if (Device()) {
+        if (!e->music) e->music = Mix_LoadMUS(e->clip->file().string().c_str());
+        if (!e->music) {
+            Log::Warning("audio: cannot load music {}: {}", e->clip->file().string(), Mix_GetError());
+        } else if (Mix_PlayMusic(e->music, loop ? -1 : 1) != 0) {
+            Log::Warning("audio: cannot play music \"{}\": {}", clipName, Mix_GetError());
+        } else {
+            s.music.onDevice = true;
+        }
+    }
+    ApplyMusicLevel();
+    return s.music.id;
+}
+
+void Audio::StopMusic(uint64_t track) {
+    State& s = S();
+    if (track == 0 || s.music.id != track) return;
+    if (s.music.onDevice && s.device == DeviceState::Open) Mix_HaltMusic();
+    s.music = {};
+}
+
+bool Audio::IsMusicPlaying(uint64_t track) {
+    const State& s = S();
+    if (track == 0 || s.music.id != track) return false;
+    if (s.music.onDevice) return s.device == DeviceState::Open && Mix_PlayingMusic();
+    return TimedPlaying(s.music.clip, s.music.start, s.music.loop);
+}
+
+void Audio::SetMusicTrackVolume(uint64_t track, float volume) {
+    State& s = S();
+    if (track == 0 || s.music.id != track) return;
+    s.music.volume = Clamp01(volume);
+    ApplyMusicLevel();
+}
+
+std::string Audio::CurrentMusic() {
+    const State& s = S();
+    return IsMusicPlaying(s.music.id) ? s.music.clip->name() : std::string();
+}
+
+namespace {
+void ApplySfxLevels() {
+    if (S().device != DeviceState::Open) return;
+    for (auto& v : S().voices) {
+        if (v.channel >= 0 && VoicePlaying(v)) Mix_Volume(v.channel, MixLevel(SfxLevel(v)));
+    }
+}
+}  // namespace
+
+void Audio::SetMasterVolume(float volume) {
+    S().master = Clamp01(volume);
+    ApplySfxLevels();
+    ApplyMusicLevel();
+}
+float Audio::masterVolume() {
+    return S().master;
+}
+void Audio::SetMusicVolume(float volume) {
+    S().musicVolume = Clamp01(volume);
+    ApplyMusicLevel();
+}
+float Audio::musicVolume() {
+    return S().musicVolume;
+}
+void Audio::SetSfxMuted(bool muted) {
+    S().sfxMuted = muted;
+    ApplySfxLevels();
+}
+bool Audio::sfxMuted() {
+    return S().sfxMuted;
+}
+void Audio::SetMusicMuted(bool muted) {
+    S().musicMuted = muted;
+    ApplyMusicLevel();
+}
+bool Audio::musicMuted() {
+    return S().musicMuted;
+}
+
+}  // namespace engine
