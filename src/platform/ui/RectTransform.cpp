@@ -1,7 +1,5 @@
 #include "platform/ui/RectTransform.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UILayout.h"
@@ -16,19 +14,7 @@ std::optional<UIPlacement> RectTransform::Placement() const {
 
 Rect RectTransform::GetScreenRect() const {
     auto p = Placement();
-    if (!p) return {};
-    const Rect& r = p->rect;
-    Vec2 corners[4] = {p->toScreen.Apply({r.x, r.y}), p->toScreen.Apply({r.x + r.width, r.y}),
-                       p->toScreen.Apply({r.x, r.y + r.height}),
-                       p->toScreen.Apply({r.x + r.width, r.y + r.height})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return p ? p->ScreenBounds() : Rect{};
 }
 
 Vec2 RectTransform::size() const {
