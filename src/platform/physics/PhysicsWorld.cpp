@@ -567,10 +567,13 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
         uint64_t order;
         Collider2D* collider;
     };
-    std::vector<Found> found;
+    static std::vector<Found> found;  // reused: queries come in bursts
+    found.clear();
+    bool allLayers = layerMask == ~0u;
     auto visit = [&](b2Fixture* f) {
         Collider2D* c = ColliderOf(f);
-        if (!(layerMask & (1u << c->gameObject().layer()))) return;
+        // The object's layer as it is now (it may have changed since the last sync).
+        if (!allLayers && !(layerMask & (1u << c->gameObject().layer()))) return;
         Shape2D s = CurrentShape(*c);
         if (!probe.Overlaps(s)) return;
         found.push_back({(s.center - center).SqrLength(), c->CreationIndex(), c});
@@ -601,7 +604,7 @@ std::vector<RaycastHit2D> PhysicsWorld::Cast(Vec2 p, Vec2 d, float maxT, uint32_
     std::vector<Found> found;
     auto visit = [&](b2Fixture* f) {
         Collider2D* c = ColliderOf(f);
-        if (!(layerMask & (1u << c->gameObject().layer()))) return;
+        if (layerMask != ~0u && !(layerMask & (1u << c->gameObject().layer()))) return;
         float t;
         Vec2 n;
         if (!CurrentShape(*c).Raycast(p, d, maxT, t, n)) return;
