@@ -14,6 +14,8 @@
 
 HEXPOP_COMPONENT(ball);
 
+engine::Event<engine::GameObject*> ball::onBallLaunched;
+
 using engine::GameObject;
 
 void ball::Initialize() {
