@@ -426,7 +426,10 @@ def shoot():
 def swish():
     rng = random.Random(21)
     dur = 0.3
-    band = svf(noise(dur, rng), path((0, 700), (0.13, 4800), (dur, 1600)), 1.3, "band")
+    centre = path((0, 700), (0.13, 4200), (dur, 1500))
+    # Two band-passes in a row: a focused rush of air rather than hiss.
+    band = svf(svf(noise(dur, rng), centre, 1.1, "band"), centre, 1.1, "band")
+    band = svf(band, 7000, 0.7)
     hump = [math.sin(math.pi * i / len(band)) ** 2 for i in range(len(band))]
     return finish(mul(band, hump), -6.0), SR
 
@@ -483,11 +486,13 @@ def lose():
         motif = place(motif, mul(body, shape(d + 0.25, [(0, 0), (0.025, 1), (d, 0.6), (d + 0.25, 0)])), t)
     last = 1.3
     sag = lambda t: note("C4") * 2 ** (-0.45 * max(0.0, t - 0.5) / 12)  # a slight sigh downwards
-    tail = mul(tone(sag, last, soft, vibrato=(4.5, 8)), shape(last, [(0, 0), (0.03, 1), (0.5, 0.7), (last, 0)]))
+    tail = mul(tone(sag, last, soft, vibrato=(4.5, 8)),
+               shape(last, [(0, 0), (0.03, 1), (0.5, 0.7), (last, 0)]))
     place(motif, tail, 0.96)
     pad = []
     for n in ("C3", "Eb3", "G3"):
-        place(pad, mul(tone(note(n), last, ((1, 1.0), (2, 0.1))), shape(last, [(0, 0), (0.2, 1), (last, 0)])), 0, 0.18)
+        swell = shape(last, [(0, 0), (0.2, 1), (last, 0)])
+        place(pad, mul(tone(note(n), last, ((1, 1.0), (2, 0.1))), swell), 0, 0.18)
     x = mix((motif, 0, 1.0), (pad, 0.96, 1.0))
     x = svf(x, 2400, 0.7)
     return finish(reverb(x, 0.2, 0.9, 0.5, tail=0.8), -4.0), SR
@@ -686,14 +691,16 @@ def music():
     for b, (root, _) in enumerate(CHORDS):
         f = note(root)
         for beat, ratio, d in ((0, 1.0, 1.8), (2, 1.5, 1.6)):
-            body = mul(tone(f * ratio, d, bass_timbre, sr), shape(d, [(0, 0), (0.01, 1), (d * 0.6, 0.6), (d, 0)], sr))
+            body = mul(tone(f * ratio, d, bass_timbre, sr),
+                       shape(d, [(0, 0), (0.01, 1), (d * 0.6, 0.6), (d, 0)], sr))
             place(bass, body, b * bar + beat * BEAT, 0.32 if beat == 0 else 0.22, sr)
     bass = fold(bass, length)
 
     # Melody: a plucked string with a dotted-eighth echo around the loop.
     lead = []
     for beat, n, beats in MELODY:
-        ring = fade(pluck(note(n), beats * BEAT + 1.5, rng, sr, sustain=0.997, brightness=0.45), fade_out=0.4, sr=sr)
+        ring = pluck(note(n), beats * BEAT + 1.5, rng, sr, sustain=0.997, brightness=0.45)
+        ring = fade(ring, fade_out=0.4, sr=sr)
         place(lead, ring, beat * BEAT, 0.5, sr)
     lead = fold(lead, length)
     lead = echo(lead, 0.75 * BEAT, 0.35, 0.4, sr, circular=True)
