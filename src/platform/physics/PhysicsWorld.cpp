@@ -151,6 +151,10 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
         c->queued_ = false;
     }
     c->body_.Reset();
+    // Switched off and on again, it enters what it overlaps afresh.
+    uint64_t order = c->CreationIndex();
+    std::erase_if(triggerPairs_,
+                  [order](const TriggerPair& p) { return p.orderA == order || p.orderB == order; });
     DropWorldIfEmpty();
 }
 

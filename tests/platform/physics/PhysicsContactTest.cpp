@@ -59,6 +59,11 @@ TEST_P(TriggerEnterTest, EntersOncePerEntryOnBothSides) {
     Frame(3);
     EXPECT_EQ(moverProbe->triggers, 2 * expected) << tc.what;
     EXPECT_EQ(otherProbe->triggers, 2 * expected) << tc.what;
+    // Switched off and on while inside counts as a new entry.
+    mover->SetEnabled(false);
+    mover->SetEnabled(true);
+    Frame(3);
+    EXPECT_EQ(moverProbe->triggers, 3 * expected) << tc.what;
     EXPECT_EQ(moverProbe->collisions + otherProbe->collisions, 0) << tc.what;
 }
 
