@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ScreenshotCommand.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Window.h"
@@ -115,6 +116,7 @@ int App::Main(int argc, char** argv) {
         return 1;
     }
     engine::PlayerPrefs::Open(prefsDir.empty() ? engine::PlayerPrefs::DefaultFolder() : prefsDir);
+    engine::Audio::SetHeadless(headless);
 
     if (!headless) {
         if (!engine::FontLibrary::Find(engine::FontLibrary::kDefault))
@@ -144,6 +146,7 @@ int App::Main(int argc, char** argv) {
     engine::FrameLoop::ApplicationPause(true);
     engine::PlayerPrefs::Save();
     engine::FrameLoop::Reset();
+    engine::Audio::Shutdown();
     engine::Window::Close();
     SDL_Quit();
     return 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Random.h"
 #include "platform/device/Screen.h"
@@ -90,6 +91,7 @@ int ScreenshotCommand::Parse(const std::vector<std::string>& args, Options& o) {
 
 int ScreenshotCommand::Take(const Options& o) {
     namespace fs = std::filesystem;
+    engine::Audio::SetHeadless(true);
     engine::Resources::SetDataDir(o.dataDir);
     try {
         engine::Resources::LoadProjectSettings();

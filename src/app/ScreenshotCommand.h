@@ -15,7 +15,7 @@ public:
     struct Options {
         std::string scene;
         std::optional<int> level;
-        float after = 0.5f;
+        float after = 0.3f;
         int width = 540;
         int height = 960;
         std::filesystem::path out;
