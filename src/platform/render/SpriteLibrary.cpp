@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -65,6 +66,8 @@ void ReadSidecar(Sprite& s, const std::filesystem::path& file) {
     }
 }
 
+bool MeasureSvgByDrawing(Sprite& s);
+
 bool SurfaceToPixels(SDL_Surface* src, Sprite& s) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return false;
@@ -81,8 +84,53 @@ bool SurfaceToPixels(SDL_Surface* src, Sprite& s) {
     return true;
 }
 
-// The SVG's own canvas size, as the rasteriser reads it.
+// A plain number, optionally in px, from an attribute of the <svg> tag.
+std::optional<float> SvgNumber(std::string_view tag, std::string_view attr, int index = 0) {
+    std::string key = " " + std::string(attr) + "=";
+    size_t at = tag.find(key);
+    if (at == std::string_view::npos) return std::nullopt;
+    at += key.size();
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return std::nullopt;
+    char quote = tag[at];
+    size_t end = tag.find(quote, at + 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string value(tag.substr(at + 1, end - at - 1));
+    for (char& ch : value)
+        if (ch == ',') ch = ' ';
+    std::istringstream in(value);
+    float v = 0;
+    for (int i = 0; i <= index; ++i)
+        if (!(in >> v)) return std::nullopt;
+    std::string rest;
+    if (index == 0 && in >> rest && rest != "px") return std::nullopt;  // other units: let the rasteriser say
+    return v;
+}
+
+// The SVG's own canvas size: from its width and height (or else its viewBox), as the
+// rasteriser reads them; drawing it at full size is the slow way, for anything unusual.
 bool MeasureSvg(Sprite& s) {
+    size_t open = s.svg.find("<svg");
+    size_t close = open == std::string::npos ? open : s.svg.find('>', open);
+    if (close != std::string::npos) {
+        std::string tag = s.svg.substr(open + 4, close - open - 4);
+        for (char& ch : tag)
+            if (ch == '\n' || ch == '\t' || ch == '\r') ch = ' ';
+        tag = " " + tag;
+        auto w = SvgNumber(tag, "width"), h = SvgNumber(tag, "height");
+        if (!w || !h) {
+            w = SvgNumber(tag, "viewBox", 2);
+            h = SvgNumber(tag, "viewBox", 3);
+        }
+        if (w && h && *w > 0 && *h > 0 && *w < 1e5f && *h < 1e5f) {
+            s.width = static_cast<int>(std::ceil(*w));
+            s.height = static_cast<int>(std::ceil(*h));
+            return true;
+        }
+    }
+    return MeasureSvgByDrawing(s);
+}
+
+bool MeasureSvgByDrawing(Sprite& s) {
     SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
     SDL_Surface* surf = rw ? IMG_LoadSVG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
@@ -63,6 +64,7 @@ TEST_F(CameraTest, DrawsWhereWorldToScreenPointSays) {
     EXPECT_EQ(At(117, 280), (Px{0, 0, 0, 255}));  // just left of its edge at 120
     EXPECT_EQ(At(140, 303), (Px{0, 0, 0, 255}));  // just above its edge at 300
     EXPECT_FLOAT_EQ(centre.x, 140);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);  // drawing offscreen needs no display
 }
 
 TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirst) {

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -133,6 +134,28 @@ TEST_F(SpriteRendererTest, SpriteFilesWithSidecarSettings) {
     EXPECT_EQ(dense->SpriteSize(), (engine::Vec2{4, 2}));
     EXPECT_EQ(SpriteLibrary::Find("dense")->pivot, (engine::Vec2{0, 0}));
     fs::remove_all(dir);
+}
+
+TEST_F(SpriteRendererTest, SvgSizeIsTheRasterisersOwn) {
+    // Read from the document where that is plain, else from drawing it; either way as drawn.
+    const std::string docs[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80"><rect width="9" height="9"/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64.5px" height='32px' viewBox="0 0 10 10"><rect width="9" height="9"/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0,0,300,150"><rect width="9" height="9"/></svg>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg"
+               width="2in" height="1in"><rect width="9" height="9"/></svg>)",
+    };
+    int i = 0;
+    for (const std::string& doc : docs) {
+        SCOPED_TRACE(doc);
+        const engine::Sprite* s = SpriteLibrary::CreateFromSvg("measured" + std::to_string(i++), doc);
+        ASSERT_NE(s, nullptr);
+        SDL_Surface* drawn = IMG_LoadSVG_RW(SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size())));
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(s->width, drawn->w);
+        EXPECT_EQ(s->height, drawn->h);
+        SDL_FreeSurface(drawn);
+    }
 }
 
 }  // namespace
