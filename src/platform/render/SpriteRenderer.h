@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/anim/IColorTarget.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/Renderer.h"
@@ -12,7 +13,7 @@ namespace engine {
 // or a sprite made at run time (SpriteLibrary). Its world size is the sprite's own pixel size
 // divided by its pixels per unit (100 unless the sprite's sidecar file says otherwise).
 // A name that does not exist draws nothing and is reported once.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public IColorTarget {
 public:
     std::string sprite;
     Color color = Color::White();
@@ -30,6 +31,10 @@ public:
 
     // The sprite's size in world units before the object's scale; zero if it does not exist.
     Vec2 SpriteSize() const;
+
+    // Colour animation reads and writes `color`.
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
 
     void Draw(RenderContext& context) override;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/anim/IColorTarget.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UIPlacement.h"
@@ -7,7 +8,7 @@ namespace engine {
 
 // Something an interface element shows (an Image or a Text). With raycastTarget it also
 // catches the pointer over its rectangle, so nothing below it is hit.
-class Graphic : public Component {
+class Graphic : public Component, public IColorTarget {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
@@ -18,6 +19,10 @@ public:
     static void Reflect(B& b) {
         b.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
     }
+
+    // Colour animation reads and writes `color` (never the button's tint).
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
 
     virtual void DrawUI(const UIPlacement& placement) = 0;
 };

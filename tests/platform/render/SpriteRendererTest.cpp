@@ -75,7 +75,8 @@ TEST_F(SpriteRendererTest, FlipsAndTintsWithOpacity) {
     Frame();
     EXPECT_EQ(At(90, 200), (Px{0, 0, 255, 255}));
     EXPECT_EQ(At(110, 200), (Px{255, 0, 0, 255}));
-    sr->color = {1, 1, 1, 0.5f};  // half see-through over the black background
+    // Half see-through over the black background, set the way colour animation sets it.
+    sr->gameObject().GetComponent<engine::IColorTarget>()->SetColor({1, 1, 1, 0.5f});
     Frame();
     Px p = At(110, 200);
     EXPECT_NEAR(p.r, 128, 2);

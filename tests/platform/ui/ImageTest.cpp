@@ -49,7 +49,7 @@ TEST_F(ImageTest, NativeSizeAndPlainColourWithoutASprite) {
     EXPECT_EQ(image->GetComponent<engine::RectTransform>()->sizeDelta, (engine::Vec2{64, 32}));
     image->sprite = "";
     image->type = engine::Image::Type::Simple;
-    image->color = {0, 1, 0, 1};
+    image->gameObject().GetComponent<engine::IColorTarget>()->SetColor({0, 1, 0, 1});  // as animation does
     Frame();
     EXPECT_EQ(At(100, 200), (Px{0, 255, 0, 255}));
     EXPECT_EQ(At(100, 218), (Px{0, 0, 0, 255}));
