@@ -1,16 +1,51 @@
 #pragma once
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
 // The record of one board slot (row x, column y) and, with the same type, of each launcher box:
-// `busy` is the ball it holds, none when free.
+// `busy` is the ball it holds, none when free. On the boxes "boxCatapult" and "boxSecond" it
+// also runs the launcher's queue every frame.
 class Grid : public engine::Component {
 public:
+    static constexpr const char* kCatapult = "boxCatapult";
+    static constexpr const char* kSecond = "boxSecond";
+    static constexpr const char* kFirst = "boxFirst";
+
     int x = 0;
     int y = 0;
     engine::Ref<engine::GameObject> busy;
+    // On the launch box: the box that holds the next ball.
+    engine::Ref<engine::GameObject> boxSecond;
+    // On the second box: the launch box.
+    engine::Ref<engine::GameObject> boxCatapult;
+
+    // False once the launcher has run dry (both boxes empty and no moves left).
+    static inline bool stillHaveBalls = true;
+    // Raised every time the second box has tried to make a ball.
+    static inline engine::Event<> onCreateBall;
+
+    engine::GameObject* Busy() const { return busy.Get(); }
+    void SetBusy(engine::GameObject* b) { busy = b; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    // Win-begin listener: a launcher box hands its ball to the win toss and becomes empty.
+    void OnWin();
 
     template <class B>
     static void Reflect(B& b) {
-        b.Field("x", &Grid::x).Field("y", &Grid::y).Field("busy", &Grid::busy);
+        b.Field("x", &Grid::x)
+            .Field("y", &Grid::y)
+            .Field("busy", &Grid::busy)
+            .Field("boxSecond", &Grid::boxSecond)
+            .Field("boxCatapult", &Grid::boxCatapult);
     }
+
+private:
+    enum class Role { Slot, Catapult, Second };
+    void UpdateCatapult();
+    void UpdateSecond();
+    static Grid* RecordOf(const engine::Ref<engine::GameObject>& box);
+    Role role_ = Role::Slot;
 };

@@ -1,21 +1,209 @@
 #include "play/mainscript.h"
 
+#include <algorithm>
+
 #include "ball/ball.h"
+#include "ball/checkNearestColor.h"
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
+#include "level/LevelData.h"
 #include "level/creatorBall.h"
+#include "platform/anim/Tween.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/device/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/Time.h"
+#include "play/GamePlay.h"
+#include "play/LevelCounter.h"
+#include "play/ProgressBarScript.h"
+#include "progress/InitScript.h"
+#include "ui/TextManager.h"
+#include "ui/TextObject.h"
 
 HEXPOP_COMPONENT(mainscript);
 
+using engine::GameObject;
+
+namespace {
+constexpr const char* kCreator = "Creator";
+constexpr const char* kMusic = "Music";
+constexpr const char* kBallParent = "-Ball";
+constexpr const char* kScores = "Scores";
+constexpr const char* kSwish = "swish";
+
+GameObject* FindIfUnset(const engine::Ref<GameObject>& field, const char* name) {
+    if (GameObject* o = field.Get()) return o;
+    return GameObject::Find(name);
+}
+}  // namespace
+
 void mainscript::Awake() {
     Instance = this;
+    LevelCounter::levelsCounted += 1;
+    // The game scene also runs when it is started on its own, without the map before it.
+    if (!InitScript::Instance) gameObject().AddComponent<InitScript>();
+    currentLevel = engine::PlayerPrefs::GetInt("OpenLevel", 1);
+    StopControl = false;
+    animTable.clear();
+    if (GameObject* music = GameObject::Find(kMusic)) {
+        if (auto* src = music->GetComponent<engine::AudioSource>())
+            src->volume = engine::PlayerPrefs::GetFloat("Music", 0);
+    }
+    // The shared sound player's volume ("Sound") is set by the sound player itself once it exists.
+    if (GameObject* c = GameObject::Find(kCreator)) creatorBall = c->GetComponent<::creatorBall>();
+    // The launcher boxes and the board's ball parent are known by name when the scene does not
+    // link them.
+    boxCatapult = FindIfUnset(boxCatapult, Grid::kCatapult);
+    boxSecond = FindIfUnset(boxSecond, Grid::kSecond);
+    boxFirst = FindIfUnset(boxFirst, Grid::kFirst);
+    Balls = FindIfUnset(Balls, kBallParent);
+    OwnSound();
+}
+
+engine::AudioSource* mainscript::OwnSound() {
+    auto* src = GetComponent<engine::AudioSource>();
+    if (!src) {
+        // The controller's own source, for the swap's swish; added when the scene gives none.
+        src = gameObject().AddComponent<engine::AudioSource>();
+        src->playOnAwake = false;
+    }
+    return src;
+}
+
+void mainscript::Start() {
+    score = 0;
+    if (engine::PlayerPrefs::GetInt("noSound", 0) == 1) noSound = true;
+    if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
+    if (LevelData::mode == ModeGame::Rounded) {
+        if (::creatorBall* builder = creatorBall.Get()) {
+            for (auto& r : builder->CreatedBalls) {
+                ball* b = r.Get();
+                if (b && b->gameObject().tag == "centerball") {
+                    centerBall = b;
+                    break;
+                }
+            }
+        }
+    }
+    if (TextObject* t = TextManager::Find(kScores)) t->UpdateInfor("0");
+}
+
+void mainscript::Update() {
+    // 1. The controller's own sound.
+    if (auto* src = GetComponent<engine::AudioSource>()) src->volume = noSound ? 0.f : 0.5f;
+
+    // 2. Colour match of the ball that has just come to rest; it waits while play is held.
+    if (checkBall && GamePlay::PlayAllowed()) {
+        GameObject* settled = checkBall.Get();
+        checkBall = nullptr;
+        if (ball* b = settled->GetComponent<ball>()) checkNearestColor(*b);
+    }
+
+    // 3. Detached balls, once the level builder's delayed check has come due.
+    ::creatorBall* builder = creatorBall.Get();
+    if (builder && builder->ballDestroy == BallDestroyType::Wait) {
+        destroyAloneBall();
+        builder->ballDestroy = BallDestroyType::None;
+    }
+
+    // 4. Timed drop.
+    float now = engine::Time::time();
+    if (arcadeMode && now > ArcadedropDownTime && GamePlay::Status() == GameState::Playing) {
+        bounceCounter = 0;
+        ArcadedropDownTime = now + 10;
+        dropDownTime = now + 0.2f;
+        dropDown();
+    }
+
+    // 5. Pending occupancy scan.
+    if (now > dropDownTime && dropDownTime != 0) {
+        dropDownTime = 0;
+        StartCoroutine(getBallsForMesh());
+    }
+
+    // 6. Win test: repeated every frame, so Win wins over any state a sequence sets meanwhile.
+    if (TargetCounter >= TotalTargets) {
+        GamePlay* g = GamePlay::Instance.Get();
+        if (g && g->GameStatus() != GameState::Win) g->SetGameStatus(GameState::Win);
+    }
+
+    // 7. Out of moves: one check per frame while it holds; each decides after its own wait.
+    if (!Grid::stillHaveBalls && LevelData::LimitAmountDisplay() <= 0) StartCoroutine(GameOverRoutine());
+
+    // 8, 9. Score bar and stars.
+    if (ProgressBarScript* bar = ProgressBarScript::Instance.Get())
+        bar->UpdateDisplay(static_cast<float>(score));
+    SetStarComplete();
+}
+
+std::string mainscript::TargetProgressText() const {
+    int shown = std::clamp(TargetCounter, 0, std::max(TotalTargets, 0));
+    return std::to_string(shown) + "/" + std::to_string(TotalTargets);
+}
+
+void mainscript::ChangeBoost() {
+    Grid* second = boxSecond ? boxSecond->GetComponent<Grid>() : nullptr;
+    Grid* launch = boxCatapult ? boxCatapult->GetComponent<Grid>() : nullptr;
+    GameObject* S = second ? second->busy.Get() : nullptr;
+    if (!S || !launch) return;
+    // Swish 0 of the sound player, played on the controller's own source until that exists.
+    OwnSound()->PlayOneShot(kSwish);
+    GameObject* C = launch->busy.Get();
+    if (C) {
+        if (ball* b = C->GetComponent<ball>()) b->newBall = false;
+        if (engine::Camera* cam = engine::Camera::main()) C->transform().SetParent(&cam->transform());
+    }
+    engine::Tween::MoveTo(S, boxCatapult->transform().position(), 0.3f,
+                          {.ease = "linear", .onComplete = "newBall"});
+    if (C) engine::Tween::MoveTo(C, boxSecond->transform().position(), 0.3f, {.ease = "linear"});
+    // At once, not after the moves.
+    second->busy = C;
+    launch->busy = S;
+}
+
+void mainscript::CheckBallsBorderCross() {
+    GameObject* parent = Balls.Get();
+    if (!parent) return;
+    std::vector<engine::Ref<GameObject>> children;
+    for (engine::Transform* t : parent->transform().children()) children.emplace_back(&t->gameObject());
+    for (auto& r : children) {
+        GameObject* o = r.Get();
+        // Each ball's border-zone check is called here once the ball has it.
+        if (ball* b = o ? o->GetComponent<ball>() : nullptr) (void)b;
+    }
+}
+
+void mainscript::destroyAllballs() {
+    GameObject* parent = Balls.Get();
+    if (!parent) return;
+    // A copy: popping takes balls off the parent while we walk it.
+    std::vector<engine::Ref<GameObject>> children;
+    for (engine::Transform* t : parent->transform().children()) children.emplace_back(&t->gameObject());
+    for (auto& r : children) {
+        GameObject* o = r.Get();
+        if (o && o->tag != "centerball") destroy(o);
+    }
+    CheckFreeChicken();
+}
+
+GameObject* mainscript::createFirstBall(engine::Vec3 position) {
+    if (LevelData::LimitAmount() <= 0) return nullptr;
+    LevelData::SetLimitAmount(LevelData::LimitAmount() - 1);
+    ::creatorBall* builder = nullptr;
+    if (GameObject* c = GameObject::Find(kCreator)) builder = c->GetComponent<::creatorBall>();
+    if (!builder) return nullptr;
+    GameObject* o =
+        builder->createBall(position.x, position.y, position.z, static_cast<int>(BallColor::random), true, 1);
+    // The factory keeps its template's depth; a launcher ball sits at the box's own.
+    if (o) o->transform().SetPosition(position);
+    return o;
 }
 
 void mainscript::GetColorsInGame() {
     colorsDict.clear();
-    creatorBall* builder = creatorBall::Instance.Get();
+    ::creatorBall* builder = ::creatorBall::Instance.Get();
     if (!builder) return;
     int key = 0;
     for (auto& r : builder->CreatedBalls) {
@@ -34,9 +222,9 @@ void mainscript::GetColorsInGame() {
 }
 
 void mainscript::SetColorsForNewBall() {
-    engine::GameObject* box = boxCatapult.Get();
+    GameObject* box = boxCatapult.Get();
     Grid* g = box ? box->GetComponent<Grid>() : nullptr;
-    engine::GameObject* held = g ? g->busy.Get() : nullptr;
+    GameObject* held = g ? g->busy.Get() : nullptr;
     if (!held || colorsDict.empty()) return;
     auto* kind = held->GetComponent<ColorBallScript>();
     if (!kind) return;
@@ -44,5 +232,8 @@ void mainscript::SetColorsForNewBall() {
         if (c == kind->mainColor) return;
     }
     int key = engine::Random::Range(0, static_cast<int>(colorsDict.size()));
-    kind->SetColor(static_cast<int>(colorsDict[key]));
+    int color = static_cast<int>(colorsDict[key]);
+    kind->SetColor(color);
+    // The match compares tags: the tag follows the new colour.
+    held->tag = ::creatorBall::GetTag(color);
 }

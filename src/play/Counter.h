@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/core/GameObject.h"
+
+namespace engine {
+class Text;
+}
+
+// A number display on an interface text; what it shows follows its object's name. "Moves"
+// shows the moves left.
+class Counter : public engine::Component {
+public:
+    static constexpr const char* kMoves = "Moves";
+
+    // A second text that repeats the number (a shadow or outline copy), scene data.
+    engine::Ref<engine::Text> T;
+
+    void Awake() override;
+    void Update() override;
+
+    template <class B>
+    static void Reflect(B& b) {
+        b.Field("T", &Counter::T);
+    }
+
+private:
+    engine::Ref<engine::Text> label_;
+};

@@ -1,0 +1,5 @@
+#include "progress/InitScript.h"
+
+#include "platform/core/TypeRegistry.h"
+
+HEXPOP_COMPONENT(InitScript);

@@ -1,0 +1,38 @@
+#include "shooter/bouncer.h"
+
+#include "ball/ball.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/TypeRegistry.h"
+#include "play/GamePlay.h"
+#include "play/mainscript.h"
+
+HEXPOP_COMPONENT(bouncer);
+
+void bouncer::Initialize() {
+    startPosition = transform().position();
+    if (mainscript* m = mainscript::Instance.Get()) {
+        isPaused = m->isPaused;
+        gameOverBorder = m->gameOverBorder;
+    }
+}
+
+void bouncer::bounceToCatapult(engine::Vec3 target) {
+    engine::Tween::MoveTo(&gameObject(), target, 0.3f, {.ease = "linear", .onComplete = "newBall"});
+    if (changeRandomColor) return;
+    // A next ball whose colour has left the board meanwhile takes one that is still there.
+    mainscript::GetColorsInGame();
+    if (mainscript* m = mainscript::Instance.Get()) m->SetColorsForNewBall();
+    changeRandomColor = true;
+}
+
+void bouncer::newBall() {
+    if (ball* b = GetComponent<ball>()) b->newBall = true;
+}
+
+void bouncer::bounceTo(engine::Vec3 target) {
+    GameState s = GamePlay::Status();
+    if (s == GameState::Playing)
+        engine::Tween::MoveTo(&gameObject(), target, 0.3f, {.ease = "linear"});
+    else if (s == GameState::Win)
+        engine::Tween::MoveTo(&gameObject(), target, 0.00001f, {.ease = "linear"});
+}
