@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelInfoCommand.h"
 #include "app/ScreenshotCommand.h"
+#include "level/creatorBall.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -23,7 +25,8 @@ namespace hexpop {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hexpop [--scene NAME] [--data DIR] [--prefs DIR] [--headless]\n"
+    "usage: hexpop [--scene NAME] [--level N] [--data DIR] [--prefs DIR] [--headless]\n"
+    "       hexpop level-info PATH [--seed S] [--mode-only]\n"
     "       hexpop screenshot --scene NAME [--level N] [--after SECONDS] [--size WxH] --out FILE.png [--data "
     "DIR]";
 constexpr double kFrame = 1.0 / 60.0;
@@ -77,10 +80,13 @@ int App::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "screenshot")
         return ScreenshotCommand::Run({args.begin() + 1, args.end()}, argv[0]);
+    if (!args.empty() && args[0] == "level-info")
+        return LevelInfoCommand::Run({args.begin() + 1, args.end()});
 
     std::filesystem::path dataDir;
     std::filesystem::path prefsDir;
     std::string scene = "demo";
+    int level = 0;
     bool headless = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -94,6 +100,16 @@ int App::Main(int argc, char** argv) {
                 prefsDir = v;
             else
                 scene = v;
+        } else if (a == "--level") {
+            if (i + 1 >= args.size()) return UsageError("--level needs a level number");
+            try {
+                size_t used = 0;
+                level = std::stoi(args[++i], &used);
+                if (used != args[i].size() || level < 1) throw std::invalid_argument("level");
+            } catch (const std::exception&) {
+                return UsageError("--level needs a level number from 1, got \"" + args[i] + "\"");
+            }
+            scene = "game";
         } else if (a == "--headless") {
             headless = true;
         } else if (a == "--help" || a == "-h") {
@@ -117,6 +133,7 @@ int App::Main(int argc, char** argv) {
     }
     engine::PlayerPrefs::Open(prefsDir.empty() ? engine::PlayerPrefs::DefaultFolder() : prefsDir);
     engine::Audio::SetHeadless(headless);
+    if (level > 0) engine::PlayerPrefs::SetInt("OpenLevel", level);
 
     if (!headless) {
         if (!engine::FontLibrary::Find(engine::FontLibrary::kDefault))
@@ -132,6 +149,13 @@ int App::Main(int argc, char** argv) {
     }
     if (!engine::SceneManager::LoadSceneNow(scene)) {
         std::fprintf(stderr, "hexpop: %s\n", engine::SceneManager::LastError().c_str());
+        engine::Window::Close();
+        return 1;
+    }
+    if (!creatorBall::levelError.empty()) {
+        // No map scene to go back to yet: the reason is all the player can be given.
+        std::fprintf(stderr, "hexpop: %s\n", creatorBall::levelError.c_str());
+        engine::FrameLoop::Reset();
         engine::Window::Close();
         return 1;
     }

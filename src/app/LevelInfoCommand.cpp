@@ -57,7 +57,7 @@ int LevelInfoCommand::Run(const std::vector<std::string>& args) {
     ss << in.rdbuf();
     std::string text = ss.str();
 
-    engine::Log::SetQuiet(true);
+    engine::Log::SetSilent(true);
     engine::Random::Seed(seed);
     if (modeOnly) {
         LevelData::ProcesDataFromString(text);

@@ -8,6 +8,7 @@ namespace {
 
 LogCapture* g_capture = nullptr;
 bool g_quiet = false;
+bool g_silent = false;
 
 spdlog::logger& Logger() {
     // stderr keeps stdout free for tool output (state lines, JSON).
@@ -24,6 +25,7 @@ spdlog::logger& Logger() {
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (g_capture) g_capture->lines_.push_back({level, std::string(line)});
+    if (g_silent) return;
     if (level == LogLevel::Warning) {
         Logger().warn("{}", line);
     } else if (!g_quiet) {
@@ -33,6 +35,10 @@ void Log::Write(LogLevel level, std::string_view line) {
 
 void Log::SetQuiet(bool quiet) {
     g_quiet = quiet;
+}
+
+void Log::SetSilent(bool silent) {
+    g_silent = silent;
 }
 
 LogCapture::LogCapture() : previous_(g_capture) {

@@ -24,6 +24,8 @@ public:
     }
     // Quiet mode drops information lines from the console (tools that print JSON use it).
     static void SetQuiet(bool quiet);
+    // Silent mode prints nothing at all (tools whose whole output is their result).
+    static void SetSilent(bool silent);
 };
 
 // While alive, every line written is also kept here (and still printed).
