@@ -151,7 +151,9 @@ TEST_F(SpriteRendererTest, SvgSizeIsTheRasterisersOwn) {
         SCOPED_TRACE(doc);
         const engine::Sprite* s = SpriteLibrary::CreateFromSvg("measured" + std::to_string(i++), doc);
         ASSERT_NE(s, nullptr);
-        SDL_Surface* drawn = IMG_LoadSVG_RW(SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size())));
+        SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
+        SDL_Surface* drawn = IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
         ASSERT_NE(drawn, nullptr);
         EXPECT_EQ(s->width, drawn->w);
         EXPECT_EQ(s->height, drawn->h);
