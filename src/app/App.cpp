@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/LevelInfoCommand.h"
+#include "app/RunCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "level/creatorBall.h"
 #include "platform/audio/Audio.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: hexpop [--scene NAME] [--level N] [--data DIR] [--prefs DIR] [--headless]\n"
     "       hexpop level-info PATH [--seed S] [--mode-only]\n"
+    "       hexpop run --level N|PATH [--seed S] [--script FILE|-] [--prefs DIR] [--frame-time SECONDS]\n"
     "       hexpop screenshot --scene NAME [--level N] [--after SECONDS] [--size WxH] --out FILE.png [--data "
     "DIR]";
 constexpr double kFrame = 1.0 / 60.0;
@@ -82,6 +84,7 @@ int App::Main(int argc, char** argv) {
         return ScreenshotCommand::Run({args.begin() + 1, args.end()}, argv[0]);
     if (!args.empty() && args[0] == "level-info")
         return LevelInfoCommand::Run({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "run") return RunCommand::Run({args.begin() + 1, args.end()});
 
     std::filesystem::path dataDir;
     std::filesystem::path prefsDir;

@@ -43,6 +43,10 @@ public:
     engine::Ref<engine::GameObject> Meshes;
     engine::TemplateRef ballTemplate, bugTemplate;
     engine::Ref<engine::GameObject> ballGPS;
+    // The free slot the aim preview predicts for the shot; none without a prediction.
+    engine::Ref<engine::GameObject> targetBall;
+    // Template of the plus-three marker.
+    engine::TemplateRef plusBall;
     std::vector<engine::Ref<engine::GameObject>> lights;
     BallDestroyType ballDestroy = BallDestroyType::None;
     float elapsedTime = -1;
@@ -78,6 +82,10 @@ public:
     engine::Sequence getBallsForMesh();
     void ShowLightVEffect(engine::Vec3 position);
     void CheckDestroyBall();
+    // Forgets the landing prediction and moves the landing marker out of sight.
+    void ResetScan();
+    // Moves the board after a landing (scrolling).
+    void MoveLevelDown();
     static float DeviceDiagonalSizeInInches();
 
     // Balls.
@@ -96,6 +104,7 @@ public:
         b.Field("ball_hd", &creatorBall::ball_hd)
             .Field("bug_hd", &creatorBall::bug_hd)
             .Field("light", &creatorBall::light)
+            .Field("plusBall", &creatorBall::plusBall)
             .Field("ballDistance", &creatorBall::ballDistance)
             .Field("limitLine", &creatorBall::limitLine);
     }

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace hexpop {
+
+// `hexpop run --level N|PATH [--seed S] [--script FILE|-] [--prefs DIR] [--frame-time SECONDS]
+// [--data DIR]`: plays the game scene headless on a level, following a script, and prints the
+// level's state as JSON lines. Status 0; 2 for bad arguments or a malformed script line (named
+// on standard error, nothing is run); 1 when the level or the scene cannot be loaded.
+//
+// Script: one command a line, `#` starts a comment.
+//   aim X Y        pointer held at world point (X, Y) for one frame (held until release)
+//   release        pointer released in the next frame
+//   shoot DEG      wait (at most 5 s) for a ball that may be shot, aim 5 units from the cannon
+//                  head at DEG degrees from straight up (positive to the left) for 5 frames,
+//                  release
+//   swap           press and release the swap button "Change"
+//   wait SECONDS   run frames for that long
+//   settle [MAX]   run frames until nothing moves and the launcher is ready (at most MAX s, 10)
+//   key K          developer key W, L, D or M pressed for one frame
+//   state          print the state line
+//   screenshot F   draw the next frame into the PNG file F (the pointer stays as it is)
+// A state line is printed once more at the end.
+class RunCommand {
+public:
+    struct Command {
+        std::string name;
+        std::vector<float> numbers;
+        std::string text;  // the key of `key`, the file of `screenshot`
+        int line = 0;
+    };
+
+    static int Run(const std::vector<std::string>& args);
+    // Parses a whole script; on a malformed line returns false with `error` naming it.
+    static bool ParseScript(const std::string& text, std::vector<Command>& out, std::string& error);
+
+    static constexpr const char* kUsage =
+        "usage: hexpop run --level N|PATH [--seed S] [--script FILE|-] [--prefs DIR] [--frame-time SECONDS] "
+        "[--data DIR]";
+};
+
+}  // namespace hexpop

@@ -1,0 +1,194 @@
+#include "app/SceneDriver.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "ball/ball.h"
+#include "level/Grid.h"
+#include "level/LevelData.h"
+#include "level/creatorBall.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Quat.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/time/Time.h"
+#include "play/GamePlay.h"
+#include "play/mainscript.h"
+#include "shooter/LaunchBox.h"
+#include "shooter/ShootFx.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+const char* StateName(GameState s) {
+    switch (s) {
+        case GameState::Playing:
+            return "Playing";
+        case GameState::Highscore:
+            return "Highscore";
+        case GameState::GameOver:
+            return "GameOver";
+        case GameState::Pause:
+            return "Pause";
+        case GameState::Win:
+            return "Win";
+        case GameState::WaitForPopup:
+            return "WaitForPopup";
+        case GameState::WaitAfterClose:
+            return "WaitAfterClose";
+        case GameState::BlockedGame:
+            return "BlockedGame";
+        case GameState::Tutorial:
+            return "Tutorial";
+        case GameState::WaitForTarget2:
+            return "WaitForTarget2";
+        case GameState::ShowAdAfterWin:
+            return "ShowAdAfterWin";
+        case GameState::BonusStageSpecial:
+            return "BonusStageSpecial";
+    }
+    return "?";
+}
+
+// Whole numbers as integers, so that move counts read 38 and not 38.0.
+nlohmann::ordered_json Number(float v) {
+    if (std::floor(v) == v && std::abs(v) < 1e9f) return static_cast<long long>(v);
+    return v;
+}
+
+nlohmann::ordered_json TagOf(GameObject* o) {
+    return o ? nlohmann::ordered_json(o->tag) : nlohmann::ordered_json(nullptr);
+}
+
+}  // namespace
+
+void SceneDriver::Frame(int n) {
+    for (int i = 0; i < n; ++i) engine::FrameLoop::RunFrame(frameTime_);
+}
+
+void SceneDriver::Wait(float seconds) {
+    if (seconds <= 0) return;
+    long frames = std::max(1L, std::lround(seconds / frameTime_));
+    for (long i = 0; i < frames; ++i) Frame();
+}
+
+void SceneDriver::PointerTo(Vec2 world, bool down) {
+    engine::Camera* cam = engine::Camera::main();
+    engine::Vec3 s = cam ? cam->WorldToScreenPoint({world.x, world.y, 0}) : engine::Vec3{world.x, world.y, 0};
+    screen_ = {s.x, s.y};
+    if (down)
+        engine::Input::QueuePointerDown(s.x, s.y);
+    else
+        engine::Input::QueuePointerMove(s.x, s.y);
+}
+
+void SceneDriver::Aim(Vec2 at) {
+    PointerTo(at, !held_);
+    held_ = true;
+    Frame();
+}
+
+void SceneDriver::Release() {
+    engine::Input::QueuePointerUp(screen_.x, screen_.y);
+    held_ = false;
+    Frame();
+}
+
+Vec2 SceneDriver::ShotPoint(float degrees) {
+    Vec2 head{0.63f, -3.23f};
+    if (ShootFx* fx = ShootFx::instance.Get()) {
+        if (GameObject* h = fx->cannon_head.Get()) head = h->transform().position().xy();
+    }
+    float r = degrees * engine::Quat::kDeg2Rad;
+    return head + Vec2{-std::sin(r), std::cos(r)} * 5.f;
+}
+
+bool SceneDriver::LaunchReady() {
+    GameObject* held = LaunchBox::Held(LaunchBox::kCatapult);
+    ball* b = held ? held->GetComponent<ball>() : nullptr;
+    return b && b->newBall && b->ballShoot && !b->launched && !b->setTarget;
+}
+
+bool SceneDriver::Shoot(float degrees, float maxSeconds) {
+    bool ready = LaunchReady();
+    for (float t = 0; !ready && t < maxSeconds; t += frameTime_) {
+        Frame();
+        ready = LaunchReady();
+    }
+    Vec2 at = ShotPoint(degrees);
+    for (int i = 0; i < 5; ++i) Aim(at);
+    Release();
+    return ready;
+}
+
+bool SceneDriver::Swap() {
+    GameObject* change = GameObject::Find("Change");
+    if (!change) return false;
+    PointerTo(change->transform().position().xy(), !held_);
+    held_ = true;
+    Frame();
+    Release();
+    return true;
+}
+
+void SceneDriver::Key(engine::KeyCode key) {
+    engine::Input::QueueKeyDown(key);
+    Frame();
+    engine::Input::QueueKeyUp(key);
+}
+
+bool SceneDriver::Settled() {
+    creatorBall* cb = creatorBall::Instance.Get();
+    if (cb && (cb->prevScanMesh || cb->ballDestroy != BallDestroyType::None)) return false;
+    for (GameObject* o : engine::Scene::Get().AllObjects()) {
+        ball* b = o->GetComponent<ball>();
+        if (!b || !o->activeInHierarchy()) continue;
+        if (b->setTarget || b->findMesh || b->stopedBall) return false;    // in flight or landing
+        if (b->launched && b->enabled()) return false;                     // shot, not yet settled
+        if (o->layer() == 0 && o->name.starts_with("ball")) return false;  // being popped
+    }
+    return LaunchReady() || GamePlay::Status() != GameState::Playing;
+}
+
+bool SceneDriver::Settle(float maxSeconds) {
+    for (float t = 0; t < maxSeconds; t += frameTime_) {
+        if (Settled()) return true;
+        Frame();
+    }
+    return Settled();
+}
+
+std::string SceneDriver::StateLine() {
+    using json = nlohmann::ordered_json;
+    json j = json::object();
+    j["time"] = engine::Time::time();
+    j["frame"] = engine::Time::frameCount();
+    j["GameStatus"] = StateName(GamePlay::Status());
+    mainscript* m = mainscript::Instance.Get();
+    j["score"] = mainscript::score;
+    j["stars"] = m ? m->stars : 0;
+    j["TargetCounter"] = m ? m->TargetCounter : 0;
+    j["TotalTargets"] = m ? m->TotalTargets : 0;
+    j["limitAmount"] = Number(LevelData::LimitAmount());
+    j["limitAmountDisplay"] = Number(LevelData::LimitAmountDisplay());
+    j["ComboCount"] = 0;  // combos come with matching
+    j["launch"] = TagOf(LaunchBox::Held(LaunchBox::kCatapult));
+    j["next"] = TagOf(LaunchBox::Held(LaunchBox::kSecond));
+    json board = json::array();
+    if (creatorBall* cb = creatorBall::Instance.Get()) {
+        for (int r = 0; r <= creatorBall::rows; ++r) {
+            for (int c = 0; c < creatorBall::columns; ++c) {
+                Grid* g = cb->matrixGrid[static_cast<size_t>(r)][static_cast<size_t>(c)].Get();
+                GameObject* o = g ? g->busy.Get() : nullptr;
+                if (o) board.push_back(json::array({r, c, o->tag}));
+            }
+        }
+    }
+    j["board"] = std::move(board);
+    return j.dump();
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/core/Vec2.h"
+#include "platform/input/KeyCode.h"
+
+// Drives a running game scene headless, the way a player would: frames of a fixed time, the
+// pointer held and released at world points, the swap button, developer keys, and a summary
+// of the level as one JSON line. The runner command and the tests of the game scene share it.
+class SceneDriver {
+public:
+    explicit SceneDriver(float frameTime = 1.f / 60.f) : frameTime_(frameTime) {}
+
+    float frameTime() const { return frameTime_; }
+    void Frame(int n = 1);
+    // Frames for `seconds` of game time (rounded to whole frames, at least one when positive).
+    void Wait(float seconds);
+
+    // The pointer held at world point `at` for one frame; it stays held until Release.
+    void Aim(engine::Vec2 at);
+    // The pointer released where it is, seen in the next frame.
+    void Release();
+    bool pointerHeld() const { return held_; }
+
+    // Frames until the launch box holds a ball that may be shot (at most `maxSeconds`); then
+    // the pointer held for 5 frames 5 units from the cannon head at `degrees` from straight up
+    // (positive to the left), then released. False when no ball became ready in time.
+    bool Shoot(float degrees, float maxSeconds = 5);
+    // Presses and releases the swap button "Change". False when the scene has none.
+    bool Swap();
+    // A developer key held for one frame.
+    void Key(engine::KeyCode key);
+    // Frames until nothing moves (see Settled), at most `maxSeconds`; false on timeout.
+    bool Settle(float maxSeconds = 10);
+
+    // The ball in the launch box is waiting and may be shot.
+    static bool LaunchReady();
+    // No ball in flight or landing, no pop running, the delayed detached-ball check not armed,
+    // and a ball ready in the launch box or play not in the Playing state.
+    static bool Settled();
+    // Where the aim point goes for a shot at `degrees`: 5 units from the cannon head.
+    static engine::Vec2 ShotPoint(float degrees);
+    // {"time":…,"frame":…,"GameStatus":"Playing",…,"board":[[row,col,"tag"],…]}
+    static std::string StateLine();
+
+private:
+    void PointerTo(engine::Vec2 world, bool down);
+
+    float frameTime_;
+    bool held_ = false;
+    engine::Vec2 screen_{};
+};

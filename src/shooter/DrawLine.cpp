@@ -1,0 +1,198 @@
+#include "shooter/DrawLine.h"
+
+#include "level/creatorBall.h"
+#include "platform/core/Instantiator.h"
+#include "platform/core/Layers.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "play/mainscript.h"
+#include "shooter/LaunchBox.h"
+#include "shooter/LinePoint.h"
+#include "shooter/ShootFx.h"
+
+HEXPOP_COMPONENT(DrawLine);
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+void SetSpriteShown(GameObject* o, bool shown) {
+    if (!o) return;
+    if (auto* sr = o->GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(shown);
+}
+
+std::string HeldBallSprite() {
+    GameObject* b = LaunchBox::Held(LaunchBox::kCatapult);
+    auto* sr = b ? b->GetComponent<engine::SpriteRenderer>() : nullptr;
+    return sr ? sr->sprite : std::string();
+}
+
+}  // namespace
+
+void DrawLine::Awake() {
+    Instance = this;
+}
+
+void DrawLine::Start() {
+    Instance = this;
+    if (!line) line = GetComponent<engine::LineRenderer>();
+    Vec3 here = transform().position();
+    auto makeDots = [&](std::vector<engine::Ref<GameObject>>& row, int count, const char* prefix) {
+        row.clear();
+        for (int i = 0; i < count; ++i) {
+            GameObject* dot = engine::Instantiate(pointer, here, engine::Quat::Identity(), &gameObject());
+            if (!dot) return;
+            dot->name = prefix + std::to_string(i);
+            if (auto* lp = dot->GetComponent<LinePoint>()) lp->EndBar = EndBar;
+            row.emplace_back(dot);
+        }
+    };
+    makeDots(pointers, kDots, "Pointer_");
+    makeDots(pointers2, kDots2, "Pointer2_");
+    // The launch point first, so that placing the dots once does not work from the waypoints of
+    // an earlier scene.
+    waypoints[0] = here.xy();
+    waypoints[1] = here.xy() + Vec2{0, 5};
+    waypoints[2] = waypoints[1];
+    GeneratePositionsPoints();
+    HidePoints();
+    if (creatorBall* cb = creatorBall::Instance.Get()) {
+        cb->ResetScan();
+        GameObject* gps = cb->ballGPS.Get();
+        if (GameObject* look = markerLook.Get(); look && gps) {
+            look->transform().SetParent(&gps->transform(), false);
+            look->transform().SetLocalPosition({0, 0, 0});
+        }
+    }
+}
+
+void DrawLine::HidePoints() {
+    for (auto& p : pointers) SetSpriteShown(p.Get(), false);
+    for (auto& p : pointers2) SetSpriteShown(p.Get(), false);
+}
+
+void DrawLine::Update() {
+    ShootFx* fx = ShootFx::instance.Get();
+    draw = fx && fx->isReadyShoot;
+    if (!draw) {
+        lastMousePos = {};
+        HidePoints();
+        return;
+    }
+    if (mainscript::StopControl) return;
+    GameObject* aim = MousePoint.Get();
+    if (!aim) return;
+    Vec2 a = aim->transform().position().xy();
+    lastMousePos = {a.x, a.y, 0};
+    Vec3 here = transform().position();
+    engine::LineRenderer* l = line.Get();
+    if (l && l->points.size() != 3) l->points.assign(3, here);
+    if (l) l->points[0] = here;
+    waypoints[0] = here.xy();
+
+    Vec2 d = (a - waypoints[0]).Normalized();
+    Vec2 far = waypoints[0] + d * kReach;
+    int border = engine::Layers::NameToLayer("Border");
+    int ballLayer = engine::Layers::NameToLayer("Ball");
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll(waypoints[0], far)) {
+        Vec2 h = hit.point;
+        GameObject& o = hit.collider->gameObject();
+        if (l) l->points[1] = h;
+        if (o.layer() == border && o.name != "GameOverBorder" && o.name != "borderForRoundedLevels") {
+            // A side wall: the path goes on mirrored, as the ball bounces.
+            waypoints[1] = h;
+            if (l) l->points[1] = a;
+            addAngle = h.x < 0 ? 0.f : 180.f;
+            Vec2 m{-d.x, d.y};
+            waypoints[2] = m * 100.f;
+            if (l) l->points[2] = waypoints[2];
+            break;
+        }
+        if (o.layer() == ballLayer) {
+            waypoints[1] = waypoints[2] = h;
+            if (l) l->points[2] = h;
+            break;
+        }
+        waypoints[1] = waypoints[2] = far;
+    }
+    if (!startAnim) GeneratePositionsPoints();
+}
+
+LinePoint* DrawLine::PlaceDot(GameObject* dot, GameObject* previous, Vec2 pos,
+                              const std::string& ballSprite) {
+    if (!dot) return nullptr;
+    dot->transform().SetPosition({pos.x, pos.y, 0});
+    GameObject* bar = EndBar.Get();
+    dot->SetActive(!bar || pos.y < bar->transform().position().y);
+    auto* sr = dot->GetComponent<engine::SpriteRenderer>();
+    if (sr) sr->SetEnabled(true);
+    if (sr && !ballSprite.empty()) sr->sprite = ballSprite;
+    dot->transform().SetLocalScale({0.1f, 0.1f, 1});
+    auto* lp = dot->GetComponent<LinePoint>();
+    if (lp) lp->startPoint = lp->nextPoint = pos;
+    if (previous) {
+        if (auto* prev = previous->GetComponent<LinePoint>()) prev->nextPoint = pos;
+    }
+    return lp;
+}
+
+void DrawLine::GeneratePositionsPoints() {
+    HidePoints();
+    positionScanBall = -1;
+    positionScanRow = 0;
+    std::string sprite = HeldBallSprite();
+
+    Vec2 seg1 = waypoints[1] - waypoints[0];
+    float len1 = seg1.Length();
+    Vec2 dir1 = seg1.Normalized();
+    for (int i = 0; i < kDots && i < static_cast<int>(pointers.size()); ++i) {
+        float s = static_cast<float>(i) * kDotStep;
+        if (!(len1 > s)) continue;
+        GameObject* dot = pointers[static_cast<size_t>(i)].Get();
+        GameObject* prev = i > 0 ? pointers[static_cast<size_t>(i - 1)].Get() : nullptr;
+        LinePoint* lp = PlaceDot(dot, prev, waypoints[0] + dir1 * s, sprite);
+        if (!lp) continue;
+        // The first two dots overlap the launcher ball itself.
+        if (lp->ScanBall(*dot) && i >= 2 && positionScanBall == -1) {
+            positionScanBall = i;
+            positionScanRow = 1;
+        }
+        if (positionScanBall != -1 && i > positionScanBall) SetSpriteShown(dot, false);
+    }
+
+    Vec2 seg2 = waypoints[2] - waypoints[1];
+    float len2 = seg2.Length();
+    Vec2 dir2 = seg2.Normalized();
+    for (int i = 0; i < kDots2 && i < static_cast<int>(pointers2.size()); ++i) {
+        float s = static_cast<float>(i) * kDotStep;
+        if (!(len2 > s)) continue;
+        GameObject* dot = pointers2[static_cast<size_t>(i)].Get();
+        GameObject* prev = i > 0 ? pointers2[static_cast<size_t>(i - 1)].Get() : nullptr;
+        LinePoint* lp = PlaceDot(dot, prev, waypoints[1] + dir2 * s, sprite);
+        if (!lp) continue;
+        if (lp->ScanBall(*dot) || positionScanBall != -1) {
+            if (positionScanBall == -1) {
+                positionScanBall = i;
+                positionScanRow = 2;
+            }
+            SetSpriteShown(dot, false);
+        }
+    }
+
+    creatorBall* cb = creatorBall::Instance.Get();
+    // While a shot flies the marker and targetBall keep the prediction made for it.
+    if (!cb || cb->prevScanMesh) return;
+    if (positionScanBall == -1) {
+        cb->ResetScan();
+        return;
+    }
+    auto& row = positionScanRow == 2 ? pointers2 : pointers;
+    if (GameObject* dot = row[static_cast<size_t>(positionScanBall)].Get()) {
+        if (auto* lp = dot->GetComponent<LinePoint>()) lp->ScanMeshPlaceBall();
+    }
+}

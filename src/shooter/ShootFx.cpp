@@ -1,0 +1,80 @@
+#include "shooter/ShootFx.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Quat.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "shooter/Button.h"
+#include "shooter/InputWrapper.h"
+
+HEXPOP_COMPONENT(ShootFx);
+
+using engine::Input;
+
+void ShootFx::Awake() {
+    instance = this;
+    if (engine::SkeletonAnimation* s = foxWinLose.Get()) s->gameObject().SetActive(false);
+}
+
+float ShootFx::AimAngle(engine::Vec3 head, engine::Vec3 pointer) {
+    float dx = pointer.x - head.x, dy = pointer.y - head.y;
+    float z = std::atan2(-dx, dy) / engine::Quat::kDeg2Rad;  // from straight up, to the left
+    if (z < 0) z += 360;
+    float a = std::fmod(z + 230.f, 360.f) - 230.f;
+    return std::clamp(a, -kMaxAngle, kMaxAngle);
+}
+
+void ShootFx::Update() {
+    bool overUI = InputWrapper::isCursorOverUI();
+    engine::Animator* mon = mon_animator.Get();
+    if (!overUI && Input::GetMouseButton(0)) {
+        if (!isReadyShoot) {
+            if (mon) {
+                mon->SetTrigger("ready");
+                mon->ResetTrigger("shoot");
+            }
+            isReadyShoot = true;
+        }
+        engine::GameObject* head = cannon_head.Get();
+        engine::Camera* cam = engine::Camera::main();
+        if (head && cam) {
+            engine::PointerPosition m = Input::mousePosition();
+            engine::Vec3 p = cam->ScreenToWorldPoint({m.x, m.y, 0});
+            float a = AimAngle(head->transform().position(), p);
+            head->transform().SetRotation(engine::Quat::Euler(0, 0, a));
+        }
+    }
+    if (Input::GetMouseButtonUp(0) && !Button::OverSwitch && !preventShoot && !overUI) {
+        if (isReadyShoot) Throw();
+        isReadyShoot = false;
+        if (mon) mon->SetTrigger("shoot");
+        Invoke(
+            [this] {
+                if (engine::GameObject* body = cannon_animator.Get())
+                    body->transform().SetLocalRotation(engine::Quat::Identity());
+            },
+            0.5f);
+    }
+}
+
+void ShootFx::CancelShoot() {
+    preventShoot = true;
+    Invoke([this] { preventShoot = false; }, 0.5f);
+}
+
+void ShootFx::Throw() {
+    engine::SkeletonAnimation* f = fox.Get();
+    if (!f || !f->FindAnimation("Throw")) return;
+    f->SetAnimation(0, "Throw", false);
+    Invoke(
+        [this] {
+            if (engine::SkeletonAnimation* s = fox.Get(); s && s->FindAnimation("Idel"))
+                s->SetAnimation(0, "Idel", true);
+        },
+        0.4f);
+}
