@@ -32,6 +32,8 @@
 #include "platform/time/Time.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "ui/TextManager.h"
+#include "ui/TextObject.h"
 
 HEXPOP_COMPONENT(creatorBall);
 
@@ -99,6 +101,9 @@ void creatorBall::Awake() {
 void creatorBall::Start() {
     if (!levelError.empty()) return;
     if (LevelData::mode != ModeGame::Rounded) StartCoroutine(MoveLevel());
+    if (mainscript* m = mainscript::Instance.Get()) {
+        if (TextObject* t = TextManager::Find("Target")) t->UpdateInfor(m->TargetProgressText());
+    }
 }
 
 void creatorBall::FixedUpdate() {

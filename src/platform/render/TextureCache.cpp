@@ -29,6 +29,8 @@ void TextureCache::SetRenderer(SDL_Renderer* renderer) {
 
 int TextureCache::RasterSize(float pixels) {
     if (!(pixels > kMinRaster)) return kMinRaster;
+    // Big sprites (backgrounds, panels) seldom change size: drawn pixel for pixel they are cheaper.
+    if (pixels >= 384) return std::min(static_cast<int>(std::ceil(pixels - 0.01f)), kMaxRaster);
     // Steps of a quarter octave: at most 19% more pixels than needed.
     float steps = std::ceil(4.f * std::log2(pixels / kMinRaster) - 1e-4f);
     int size = static_cast<int>(std::lround(kMinRaster * std::exp2(steps / 4.f)));

@@ -38,7 +38,8 @@ public:
     void SetRenderer(SDL_Renderer* renderer);
 
     // The sprite as a texture. An SVG is rasterised so that its longer side covers at least
-    // `pixels`, rounded up to one of a few fixed sizes so that animated scales reuse textures.
+    // `pixels`, rounded up to one of a few fixed sizes so that animated scales reuse textures
+    // (from 384 pixels up, at the exact size: big sprites seldom change size).
     const Texture* ForSprite(const Sprite& sprite, float pixels);
     // The raster size ForSprite uses for an SVG whose longer side must cover `pixels`.
     static int RasterSize(float pixels);
