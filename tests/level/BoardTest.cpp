@@ -228,7 +228,8 @@ TEST_F(BoardTest, DelayedCheckComesDueHalfASecondAfterTheLastArming) {
     engine::FrameLoop::RunFor(0.45f);
     EXPECT_EQ(b.ballDestroy, BallDestroyType::Destroy);
     engine::FrameLoop::RunFor(0.1f);
-    EXPECT_EQ(b.ballDestroy, BallDestroyType::Wait);
+    // Due: the game controller has run the detached-ball check in the same frame and cleared it.
+    EXPECT_EQ(b.ballDestroy, BallDestroyType::None);
 }
 
 TEST_F(BoardTest, LightEffectsArePooledTwenty) {

@@ -1,0 +1,258 @@
+#include <fstream>
+
+#include "ball/ball.h"
+#include "level/ColorBallScript.h"
+#include "level/Grid.h"
+#include "platform/anim/Animation.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "play/GamePlay.h"
+#include "play/mainscript.h"
+#include "shooter/Button.h"
+#include "shooter/Shot.h"
+#include "shooter/bouncer.h"
+#include "support/GameSceneTest.h"
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+class LauncherTest : public gametest::GameSceneTest {
+protected:
+    int created = 0;
+
+    void TearDown() override {
+        Grid::onCreateBall.Clear();
+        Button::OverSwitch = false;
+        GameSceneTest::TearDown();
+    }
+    // A small Vertical level with the given move limit: one row of red and blue balls.
+    void StartSmallLevel(int limit) {
+        std::filesystem::path file = prefsDir / "level.txt";
+        std::ofstream(file) << "MODE 0\nSIZE 11/70\nLIMIT 0/" << limit
+                            << "\nCOLOR LIMIT 2\nSTARS 10/20/30\nTARGET 5\n1 3 1 3 1 3 1 3 1 3 1\n";
+        Grid::onCreateBall.Clear();
+        Grid::onCreateBall.Add([this] { ++created; });
+        StartLevelFile(file.string());
+    }
+    static Grid& Box(const char* name) { return *GameObject::Find(name)->GetComponent<Grid>(); }
+    static GameObject* Held(const char* name) { return Box(name).busy.Get(); }
+    static ball& Ball(GameObject* o) { return *o->GetComponent<ball>(); }
+    static Vec3 At(const char* name) { return GameObject::Find(name)->transform().position(); }
+    // What the shot does to the launcher first: the ball stops waiting to be shot.
+    static void BeginShot(GameObject* o) { Ball(o).ballShoot = false; }
+    static void Near(Vec3 a, Vec3 b) {
+        EXPECT_NEAR(a.x, b.x, 1e-3f);
+        EXPECT_NEAR(a.y, b.y, 1e-3f);
+    }
+    static engine::Vec3 ScreenOf(const char* name) {
+        return engine::Camera::main()->WorldToScreenPoint(At(name));
+    }
+    void PressChange() {
+        Vec3 p = ScreenOf(Button::kChange);
+        engine::Input::QueuePointerDown(p.x, p.y);
+        Frame();
+    }
+    void ReleaseChange() {
+        Vec3 p = ScreenOf(Button::kChange);
+        engine::Input::QueuePointerUp(p.x, p.y);
+        Frame();
+    }
+};
+
+TEST_F(LauncherTest, NoMovesMakeNoBallAndTheLauncherIsDryAtOnce) {
+    StartSmallLevel(0);
+    EXPECT_FALSE(Grid::stillHaveBalls);
+    Frame(5);
+    EXPECT_EQ(Held(Grid::kCatapult), nullptr);
+    EXPECT_EQ(Held(Grid::kSecond), nullptr);
+    EXPECT_FALSE(Grid::stillHaveBalls);
+    // The second box keeps trying, once a frame.
+    EXPECT_EQ(created, 6);
+}
+
+TEST_F(LauncherTest, OneMoveMakesOnlyTheCurrentBall) {
+    StartSmallLevel(1);
+    Frame(3);
+    GameObject* current = Held(Grid::kCatapult);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(Held(Grid::kSecond), nullptr);
+    EXPECT_EQ(LevelData::LimitAmount(), 0);
+    EXPECT_TRUE(Grid::stillHaveBalls);
+    BeginShot(current);
+    Frame();
+    EXPECT_EQ(Held(Grid::kCatapult), nullptr);
+    Frame();
+    EXPECT_FALSE(Grid::stillHaveBalls);
+    EXPECT_EQ(Held(Grid::kSecond), nullptr);
+}
+
+TEST_F(LauncherTest, EachBallMadeCostsAMoveAndTheNextTakesItsPlace) {
+    StartSmallLevel(5);
+    Frame(2);
+    GameObject* current = Held(Grid::kCatapult);
+    GameObject* next = Held(Grid::kSecond);
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(current, next);
+    EXPECT_EQ(LevelData::LimitAmount(), 3);
+    Frame(30);
+    EXPECT_EQ(LevelData::LimitAmount(), 3);
+    // A shot whose flight has started (setTarget) frees the launch box as well.
+    Ball(current).setTarget = true;
+    Frame(2);
+    EXPECT_EQ(Held(Grid::kCatapult), next);
+    ASSERT_NE(Held(Grid::kSecond), nullptr);
+    EXPECT_NE(Held(Grid::kSecond), current);
+    EXPECT_EQ(LevelData::LimitAmount(), 2);
+    EXPECT_TRUE(Grid::stillHaveBalls);
+}
+
+TEST_F(LauncherTest, TheFirstBallHopsIntoTheLaunchBoxAndMayBeShotOnArrival) {
+    StartSmallLevel(5);
+    GameObject* first = Held(Grid::kSecond);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Held(Grid::kCatapult), nullptr);
+    // It slides in from the left, at the second box's height.
+    EXPECT_LT(first->transform().position().x, At(Grid::kSecond).x);
+    EXPECT_NEAR(first->transform().position().y, At(Grid::kSecond).y, 1e-3f);
+    EXPECT_EQ(first->transform().parent(), &engine::Camera::main()->transform());
+    EXPECT_EQ(first->layer(), 17);
+    EXPECT_TRUE(first->GetComponent<engine::Animation>()->IsPlaying("move_from_left"));
+
+    Frame();
+    EXPECT_EQ(Held(Grid::kCatapult), first);
+    EXPECT_FALSE(first->GetComponent<engine::Animation>()->isPlaying());
+    EXPECT_TRUE(first->GetComponent<bouncer>()->changeRandomColor);
+    Frame(15);  // a quarter of a second: still on the way
+    EXPECT_FALSE(Ball(first).newBall);
+    Frame(5);
+    EXPECT_TRUE(Ball(first).newBall);
+    Near(first->transform().position(), At(Grid::kCatapult));
+    // The next ball has slid into the second box meanwhile.
+    Near(Held(Grid::kSecond)->transform().position(), At(Grid::kSecond));
+    EXPECT_FALSE(Held(Grid::kSecond)->GetComponent<bouncer>()->changeRandomColor);
+}
+
+TEST_F(LauncherTest, TheHopKeepsTheBallToAColourStillOnTheBoard) {
+    StartSmallLevel(5);
+    GameObject* first = Held(Grid::kSecond);
+    // Only red and blue stand on the board; a yellow next ball is recoloured on its first hop.
+    first->GetComponent<ColorBallScript>()->SetColor(static_cast<int>(BallColor::yellow));
+    first->tag = "yellow";
+    Frame();
+    ASSERT_EQ(Held(Grid::kCatapult), first);
+    BallColor c = first->GetComponent<ColorBallScript>()->mainColor;
+    EXPECT_TRUE(c == BallColor::red || c == BallColor::blue) << static_cast<int>(c);
+    EXPECT_EQ(first->tag, c == BallColor::red ? "red" : "blue");
+}
+
+TEST_F(LauncherTest, TheSwapButtonExchangesTheTwoBalls) {
+    StartSmallLevel(5);
+    Frame(30);
+    GameObject* current = Held(Grid::kCatapult);
+    GameObject* next = Held(Grid::kSecond);
+    ASSERT_TRUE(Ball(current).newBall);
+    int sounds = engine::Audio::PlayingCount();
+
+    PressChange();
+    EXPECT_TRUE(Button::OverSwitch);
+    EXPECT_EQ(Held(Grid::kCatapult), next);
+    EXPECT_EQ(Held(Grid::kSecond), current);
+    EXPECT_FALSE(Ball(current).newBall);
+    EXPECT_EQ(engine::Audio::PlayingCount(), sounds + 1);
+
+    // The release itself does not count as a shot: the flag clears only a moment later.
+    ReleaseChange();
+    EXPECT_TRUE(Button::OverSwitch);
+    Frame();
+    EXPECT_FALSE(Button::OverSwitch);
+
+    Frame(20);
+    Near(next->transform().position(), At(Grid::kCatapult));
+    Near(current->transform().position(), At(Grid::kSecond));
+    EXPECT_TRUE(Ball(next).newBall);
+    EXPECT_FALSE(Ball(current).newBall);
+    EXPECT_EQ(current->transform().parent(), &engine::Camera::main()->transform());
+    EXPECT_EQ(Held(Grid::kCatapult), next);
+    EXPECT_EQ(Held(Grid::kSecond), current);
+}
+
+TEST_F(LauncherTest, TheSwapDoesNothingWhenItMayNot) {
+    struct Case {
+        const char* what;
+        int limit;
+        GameState state;
+        bool window;
+    };
+    const Case cases[] = {{"empty second box", 1, GameState::Playing, false},
+                          {"window open", 5, GameState::Playing, true},
+                          {"paused", 5, GameState::Pause, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartSmallLevel(c.limit);
+        Frame(30);
+        GameObject* current = Held(Grid::kCatapult);
+        GameObject* next = Held(Grid::kSecond);
+        if (c.window) GameObject::Create("MenuPreGameOver", GameObject::Find("Canvas"));
+        GamePlay::Instance->SetGameStatus(c.state);
+        int sounds = engine::Audio::PlayingCount();
+        PressChange();
+        EXPECT_EQ(Held(Grid::kCatapult), current);
+        EXPECT_EQ(Held(Grid::kSecond), next);
+        EXPECT_EQ(engine::Audio::PlayingCount(), sounds);
+        // The pointer still belongs to the button: nothing aims or shoots until it is let go.
+        EXPECT_TRUE(Button::OverSwitch);
+        ReleaseChange();
+        Frame();
+        EXPECT_FALSE(Button::OverSwitch);
+    }
+}
+
+TEST_F(LauncherTest, AtAWinTheRemainingMovesBecomeBallsForTheToss) {
+    StartSmallLevel(6);
+    Frame(30);
+    ASSERT_NE(Held(Grid::kCatapult), nullptr);
+    ASSERT_NE(Held(Grid::kSecond), nullptr);
+    EXPECT_EQ(LevelData::LimitAmount(), 4);
+    GamePlay::Instance->SetGameStatus(GameState::Win);
+    // The win-begin notification empties both boxes.
+    Box(Grid::kCatapult).OnWin();
+    Box(Grid::kSecond).OnWin();
+    EXPECT_EQ(Held(Grid::kCatapult), nullptr);
+    EXPECT_EQ(Held(Grid::kSecond), nullptr);
+    // Then one ball a frame, made at the launch box and handed on at once, until no move is left.
+    for (int left = 3; left >= 0; --left) {
+        Frame();
+        EXPECT_EQ(LevelData::LimitAmount(), left);
+        EXPECT_EQ(Held(Grid::kSecond), nullptr);
+        EXPECT_EQ(Held(Grid::kCatapult), nullptr);
+    }
+    Frame(3);
+    EXPECT_EQ(LevelData::LimitAmount(), 0);
+    EXPECT_FALSE(Grid::stillHaveBalls);
+}
+
+TEST_F(LauncherTest, TheMuzzleFlashShowsOnEveryShotAndHidesItself) {
+    StartSmallLevel(5);
+    GameObject* flash = GameObject::Create("Flash");
+    auto* sprite = flash->AddComponent<engine::SpriteRenderer>();
+    flash->SetActive(false);
+    flash->AddComponent<Shot>()->ShotAnim = {"muzzle_flash", "sparkle"};
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot);
+        flash->SetActive(true);
+        EXPECT_EQ(sprite->sprite, "muzzle_flash");
+        Frame(6);  // 0.1 s: the second picture
+        EXPECT_EQ(sprite->sprite, "sparkle");
+        Frame(12);  // 0.3 s
+        EXPECT_TRUE(flash->activeSelf());
+        Frame(6);  // past 0.08 + 0.08 + 0.2
+        EXPECT_FALSE(flash->activeSelf());
+    }
+}
+
+}  // namespace
