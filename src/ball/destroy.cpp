@@ -12,7 +12,8 @@ void mainscript::destroy(engine::GameObject* obj) {
     if (obj->name.starts_with("ball")) obj->SetLayer(0);
     engine::Log::Info("{}", obj->name);
     ball* b = obj->GetComponent<ball>();
-    if (!b) return;
+    if (!b || b->destroyed) return;
+    b->destroyed = true;
     if (::creatorBall* builder = ::creatorBall::Instance.Get()) {
         std::erase_if(builder->CreatedBalls, [b](const engine::Ref<ball>& r) { return r.Get() == b; });
         for (auto& s : builder->squares) {

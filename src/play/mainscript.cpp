@@ -8,6 +8,7 @@
 #include "level/Grid.h"
 #include "level/LevelData.h"
 #include "level/creatorBall.h"
+#include "platform/anim/Animation.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/TypeRegistry.h"
@@ -155,6 +156,8 @@ void mainscript::ChangeBoost() {
         if (ball* b = C->GetComponent<ball>()) b->newBall = false;
         if (engine::Camera* cam = engine::Camera::main()) C->transform().SetParent(&cam->transform());
     }
+    // A next ball still sliding into its box would fight the move.
+    if (auto* clip = S->GetComponent<engine::Animation>()) clip->Stop();
     engine::Tween::MoveTo(S, boxCatapult->transform().position(), 0.3f,
                           {.ease = "linear", .onComplete = "newBall"});
     if (C) engine::Tween::MoveTo(C, boxSecond->transform().position(), 0.3f, {.ease = "linear"});
@@ -170,8 +173,7 @@ void mainscript::CheckBallsBorderCross() {
     for (engine::Transform* t : parent->transform().children()) children.emplace_back(&t->gameObject());
     for (auto& r : children) {
         GameObject* o = r.Get();
-        // Each ball's border-zone check is called here once the ball has it.
-        if (ball* b = o ? o->GetComponent<ball>() : nullptr) (void)b;
+        if (ball* b = o ? o->GetComponent<ball>() : nullptr) b->CheckBallCrossedBorder();
     }
 }
 

@@ -4,7 +4,9 @@
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -109,6 +111,31 @@ TEST_F(LauncherTest, EachBallMadeCostsAMoveAndTheNextTakesItsPlace) {
     EXPECT_NE(Held(Grid::kSecond), current);
     EXPECT_EQ(LevelData::LimitAmount(), 2);
     EXPECT_TRUE(Grid::stillHaveBalls);
+}
+
+TEST_F(LauncherTest, AReleasedShotEmptiesTheLaunchBoxAndTheNextBallHopsIn) {
+    StartSmallLevel(5);
+    Frame(30);
+    GameObject* current = Held(Grid::kCatapult);
+    GameObject* next = Held(Grid::kSecond);
+    ASSERT_TRUE(Ball(current).newBall);
+    Vec3 aim = engine::Camera::main()->WorldToScreenPoint({0.63f, 2.f, 0});
+    engine::Input::QueuePointerDown(aim.x, aim.y);
+    Frame(3);
+    engine::Input::QueuePointerUp(aim.x, aim.y);
+    Frame();
+    // The launch starts 0.13 s after the release; until then the ball stays in the box.
+    EXPECT_EQ(Held(Grid::kCatapult), current);
+    Frame(10);
+    EXPECT_TRUE(Ball(current).launched);
+    EXPECT_EQ(Held(Grid::kCatapult), next);
+    EXPECT_EQ(LevelData::LimitAmountDisplay(), 4);
+    EXPECT_EQ(LevelData::LimitAmount(), 2);
+    EXPECT_FALSE(Ball(next).newBall);
+    Frame(20);
+    EXPECT_TRUE(Ball(next).newBall);
+    ASSERT_NE(Held(Grid::kSecond), nullptr);
+    EXPECT_NE(Held(Grid::kSecond), current);
 }
 
 TEST_F(LauncherTest, TheFirstBallHopsIntoTheLaunchBoxAndMayBeShotOnArrival) {
@@ -234,6 +261,22 @@ TEST_F(LauncherTest, AtAWinTheRemainingMovesBecomeBallsForTheToss) {
     Frame(3);
     EXPECT_EQ(LevelData::LimitAmount(), 0);
     EXPECT_FALSE(Grid::stillHaveBalls);
+}
+
+TEST_F(LauncherTest, TheThrowerIdlesAndEveryPoseFindsItsParts) {
+    StartSmallLevel(5);
+    GameObject* launcher = GameObject::Find("Launcher");
+    auto* fox = GameObject::Find("Launcher/Thrower")->GetComponent<engine::SkeletonAnimation>();
+    GameObject& winLose = launcher->transform().Find("ThrowerWinLose")->gameObject();
+    EXPECT_FALSE(winLose.activeSelf());
+    EXPECT_EQ(fox->CurrentAnimation(), "Idel");
+    engine::LogCapture log;
+    for (const char* pose : {"Throw", "Idel"}) EXPECT_TRUE(fox->SetAnimation(0, pose, false)) << pose;
+    winLose.SetActive(true);
+    auto* end = winLose.GetComponent<engine::SkeletonAnimation>();
+    for (const char* pose : {"Win", "Lose"}) EXPECT_TRUE(end->SetAnimation(0, pose, true)) << pose;
+    Frame(30);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 TEST_F(LauncherTest, TheMuzzleFlashShowsOnEveryShotAndHidesItself) {
