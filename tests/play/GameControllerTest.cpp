@@ -4,6 +4,7 @@
 #include "level/Grid.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -126,6 +127,23 @@ TEST_F(GameControllerTest, TheDeveloperClearNeverPopsTheCentreBall) {
     EXPECT_EQ(parent->transform().GetChild(0)->gameObject().tag, "centerball");
     ASSERT_TRUE(Controller().centerBall);
     EXPECT_EQ(&Controller().centerBall->gameObject(), &parent->transform().GetChild(0)->gameObject());
+}
+
+TEST_F(GameControllerTest, TheBorderCheckPopsOnlyTheBallsInABorderZone) {
+    StartSmallLevel(10, 5);
+    creatorBall& b = Builder();
+    size_t before = b.CreatedBalls.size();
+    engine::Ref<GameObject> inside = AnyBoardBall();
+    GameObject* zone = GameObject::Create("Zone");
+    zone->SetLayer(14);
+    zone->transform().SetPosition(inside->transform().position());
+    auto* area = zone->AddComponent<engine::CircleCollider2D>();
+    area->SetRadius(0.1f);
+    area->SetTrigger(true);
+    Controller().CheckBallsBorderCross();
+    Frame();
+    EXPECT_FALSE(inside);
+    EXPECT_EQ(b.CreatedBalls.size(), before - 1);
 }
 
 TEST_F(GameControllerTest, TheInterfaceShowsScoreTargetAndMoves) {
