@@ -104,6 +104,14 @@ bool Window::Open(const Options& options, std::string* error) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail("cannot start the video system");
+    // With no display SDL falls back to drawing nowhere; that is only wanted when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && *asked)) {
+        SDL_SetError("no display found (SDL could only offer its \"%s\" video driver)", driver);
+        return fail("cannot open a window");
+    }
 
     int w = std::max(1, options.width), h = std::max(1, options.height);
     SDL_Rect usable;
@@ -131,8 +139,8 @@ bool Window::Open(const Options& options, std::string* error) {
     Graphics::SetTarget(s.renderer, dw, dh, true);
     Graphics::SetSkipUnchangedFrames(true);
     SyncSize();
-    Log::Info("window {}x{} points, drawing {}x{} pixels with the {} renderer{}", w, h, dw, dh, info.name,
-              s.vsync ? " (vsync)" : "");
+    Log::Info("window {}x{} points, drawing {}x{} pixels with the {} renderer{} on {}", w, h, dw, dh,
+              info.name, s.vsync ? " (vsync)" : "", SDL_GetCurrentVideoDriver());
     return true;
 }
 
