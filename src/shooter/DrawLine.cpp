@@ -1,5 +1,6 @@
 #include "shooter/DrawLine.h"
 
+#include "level/ColorBallScript.h"
 #include "level/creatorBall.h"
 #include "platform/core/Instantiator.h"
 #include "platform/core/Layers.h"
@@ -24,6 +25,11 @@ namespace {
 void SetSpriteShown(GameObject* o, bool shown) {
     if (!o) return;
     if (auto* sr = o->GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(shown);
+}
+
+bool IsWater(const GameObject& o) {
+    auto* kind = o.GetComponent<ColorBallScript>();
+    return o.tag == "water" || (kind && kind->mainColor == BallColor::water);
 }
 
 std::string HeldBallSprite() {
@@ -113,7 +119,8 @@ void DrawLine::Update() {
             if (l) l->points[2] = waypoints[2];
             break;
         }
-        if (o.layer() == ballLayer) {
+        // A water ball is popped by the shot, which flies on: the path goes on past it.
+        if (o.layer() == ballLayer && !IsWater(o)) {
             waypoints[1] = waypoints[2] = h;
             if (l) l->points[2] = h;
             break;

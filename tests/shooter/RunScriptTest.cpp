@@ -1,0 +1,106 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/RunCommand.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunScriptTest : public enginetest::EngineTest {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = fs::temp_directory_path() / ("hexpop-run-test-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        fs::remove_all(dir);
+    }
+    fs::path Script(const std::string& text) {
+        fs::path p = dir / "script.txt";
+        std::ofstream(p) << text;
+        return p;
+    }
+    int Run(const std::string& level, const fs::path& script, std::string& out, std::string& err) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int status = hexpop::RunCommand::Run(
+            {"--level", level, "--script", script.string(), "--seed", "3", "--data", HEXPOP_SOURCE_DATA_DIR});
+        out = testing::internal::GetCapturedStdout();
+        err = testing::internal::GetCapturedStderr();
+        return status;
+    }
+    static std::vector<nlohmann::ordered_json> Lines(const std::string& out) {
+        std::vector<nlohmann::ordered_json> lines;
+        std::istringstream in(out);
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty()) lines.push_back(nlohmann::ordered_json::parse(l));
+        }
+        return lines;
+    }
+};
+
+TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
+    std::string level = std::string(HEXPOP_SOURCE_DIR) + "/tests/data/levels/water.txt";
+    std::string out, err;
+    int status =
+        Run(level, Script("# one shot straight up\nstate\nshoot 0   # up\nsettle\nstate\n"), out, err);
+    ASSERT_EQ(status, 0) << err;
+    auto lines = Lines(out);
+    ASSERT_EQ(lines.size(), 3u) << out;
+    const nlohmann::ordered_json& first = lines[0];
+    const nlohmann::ordered_json& last = lines[2];
+    std::vector<std::string> keys;
+    for (auto& [k, v] : first.items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "time", "frame", "GameStatus", "score", "stars", "TargetCounter", "TotalTargets",
+                        "limitAmount", "limitAmountDisplay", "ComboCount", "launch", "next", "board"}));
+    EXPECT_EQ(first["GameStatus"], "Playing");
+    EXPECT_EQ(first["TotalTargets"], 11);
+    EXPECT_EQ(first["limitAmountDisplay"], 20);
+    EXPECT_EQ(last["limitAmountDisplay"], 19);
+    EXPECT_TRUE(last["launch"].is_string());
+    EXPECT_GT(last["frame"].get<int>(), first["frame"].get<int>());
+    // The water ball (13, 6) is gone and the shot sits beside the blue column.
+    auto has = [](const nlohmann::ordered_json& board, int r, int c) {
+        for (auto& e : board)
+            if (e[0] == r && e[1] == c) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(first["board"], 13, 6));
+    EXPECT_FALSE(has(last["board"], 13, 6));
+    EXPECT_EQ(last["board"].size(), first["board"].size());
+    EXPECT_EQ(lines[1], lines[2]) << "the closing line repeats the state after the last command";
+}
+
+TEST_F(RunScriptTest, AMalformedLineStopsBeforeAnythingRunsAndIsNamed) {
+    struct Case {
+        const char* script;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"state\naim 1\n", "line 2"}, {"shoot left\n", "line 1"}, {"# fine\n\nwait 1\njump\n", "line 4"},
+        {"key Q\n", "line 1"},        {"settle 1 2\n", "line 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::string out, err;
+        EXPECT_EQ(Run("1", Script(c.script), out, err), 2);
+        EXPECT_NE(err.find(c.named), std::string::npos) << err;
+        EXPECT_EQ(out, "");
+    }
+    std::string out, err;
+    EXPECT_EQ(hexpop::RunCommand::Run({"--seed", "1"}), 2);
+    EXPECT_EQ(Run(dir.string() + "/missing.txt", Script("state\n"), out, err), 1);
+}
+
+}  // namespace
