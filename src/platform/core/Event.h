@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -13,6 +14,15 @@ template <class... Args>
 class Event {
 public:
     using Listener = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event& o) : listeners_(o.listeners_), nextId_(o.nextId_) {}
+    Event& operator=(const Event& o) {
+        listeners_ = o.listeners_;
+        nextId_ = o.nextId_;
+        return *this;
+    }
+    ~Event() { *alive_ = false; }
 
     uint64_t Add(Listener fn, const Object* owner = nullptr) {
         uint64_t id = ++nextId_;
@@ -31,7 +41,10 @@ public:
 
     void Raise(Args... args) {
         std::vector<Entry> snapshot = listeners_;
+        // A listener may destroy whatever owns this list: stop touching it then.
+        std::shared_ptr<bool> alive = alive_;
         for (auto& e : snapshot) {
+            if (!*alive) return;
             if (e.owned && !Object::Resolve(e.owner)) {
                 Remove(e.id);
                 continue;
@@ -56,6 +69,7 @@ private:
     }
     std::vector<Entry> listeners_;
     uint64_t nextId_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine

@@ -74,3 +74,19 @@ TEST_F(MessageTest, ListenersOwnedByADestroyedComponentAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageTest, AListenerMayDestroyTheListItIsCalledFrom) {
+    struct Holder {
+        engine::Event<> e;
+    };
+    auto* h = new Holder;
+    int after = 0;
+    h->e.Add([&] { delete h; });
+    h->e.Add([&] { ++after; });
+    h->e.Raise();  // must not touch the deleted list
+    EXPECT_EQ(after, 0);
+}
+
+}  // namespace
