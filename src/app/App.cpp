@@ -26,7 +26,7 @@ namespace hexpop {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hexpop [--scene NAME] [--level N] [--data DIR] [--prefs DIR] [--headless]\n"
+    "usage: hexpop [--scene NAME (default game)] [--level N] [--data DIR] [--prefs DIR] [--headless]\n"
     "       hexpop level-info PATH [--seed S] [--mode-only]\n"
     "       hexpop run --level N|PATH [--seed S] [--script FILE|-] [--prefs DIR] [--frame-time SECONDS]\n"
     "       hexpop screenshot --scene NAME [--level N] [--after SECONDS] [--size WxH] --out FILE.png [--data "
@@ -88,7 +88,7 @@ int App::Main(int argc, char** argv) {
 
     std::filesystem::path dataDir;
     std::filesystem::path prefsDir;
-    std::string scene = "demo";
+    std::string scene = "game";  // the map comes later: the game starts on the stored level
     int level = 0;
     bool headless = false;
     for (size_t i = 0; i < args.size(); ++i) {
