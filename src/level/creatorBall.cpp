@@ -1,5 +1,6 @@
 #include "level/creatorBall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -435,12 +436,64 @@ void creatorBall::InstantiateTargetStar(float x, float y, float z) {
     s->transform().SetLocalPosition({p.x, 6.f, p.z});
 }
 
-// --- later parts -------------------------------------------------------------------------------
+// --- scrolling -----------------------------------------------------------------------------------
+
+float creatorBall::ScrollTargetY() const {
+    float b = -22;
+    for (const auto& r : CreatedBalls) {
+        if (const ball* x = r.Get()) b = std::max(b, static_cast<float>(x->row));
+    }
+    BallMeshRegister* factory = BallMeshRegister::instance.Get();
+    float w = static_cast<float>(engine::Screen::width());
+    if (!factory || w <= 0 || !std::isfinite(limitLine)) return 0;
+    // Rows that fit between the lowest ball and the launcher on this screen's shape: 4 on 16:9,
+    // 5 on 19.5:9, 3 on 4:3.
+    float k = std::floor(static_cast<float>(engine::Screen::height()) / w * 2.5f);
+    float s = factory->scaleBall;
+    float f = std::floor(s * 10);
+    return std::max(limitLine - 6.33f, s * b - s * (ballDistance + k - 2 - f));
+}
 
 engine::Sequence creatorBall::MoveLevel() {
-    // The board's glide towards the launcher comes with scrolling; a fixed board stays put.
-    co_return;
+    if (moveBegin) co_await engine::WaitForSeconds(1);
+    moveBegin = true;
+    if (LevelData::mode == ModeGame::Rounded) co_return;
+    co_await MoveMeshesTo({0, ScrollTargetY(), 0}, true);
 }
+
+void creatorBall::MoveLevelDown() {
+    StartCoroutine(MoveLevel());
+}
+
+engine::Sequence creatorBall::MoveMeshesTo(Vec3 target, bool /*inGame*/) {
+    engine::Ref<GameObject> meshes = GameObject::Find("-Meshes");
+    if (!meshes) co_return;
+    Vec3 start = meshes->transform().position();
+    Vec3 to{start.x, std::min(target.y, 45.f), target.z};
+    float startTime = engine::Time::time();
+    // The pace slows as the glide goes on, so any distance takes about 1.8 s.
+    float speed = 0.6f;
+    float covered = 0;
+    do {
+        speed += engine::Time::deltaTime() / 1.5f;
+        covered = (engine::Time::time() - startTime) / speed;
+        GameObject* m = meshes.Get();
+        if (!m) co_return;
+        m->transform().SetPosition(start + (to - start) * std::clamp(covered, 0.f, 1.f));
+        co_await engine::WaitEndOfFrame();
+    } while (covered < 1);
+}
+
+void creatorBall::createRow(int j) {
+    for (int c = 0; c < columns; ++c) {
+        GameObject* slot = GetSquare(j, c);
+        if (!slot) continue;
+        Vec3 p = slot->transform().position();
+        createBall(p.x, p.y, p.z, static_cast<int>(BallColor::random), false, 1);
+    }
+}
+
+// --- creatures -------------------------------------------------------------------------------------
 
 engine::Sequence creatorBall::RunPandaAnimation() {
     co_await engine::WaitForSeconds(1);

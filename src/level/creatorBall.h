@@ -30,7 +30,10 @@ public:
 
     // Scene data.
     engine::TemplateRef ball_hd, bug_hd, light;
+    // Rows of distance kept below the lowest ball row when the board scrolls.
     float ballDistance = 5;
+    // Height of the limit marker near the bottom of the play area: the board never goes lower
+    // than 6.33 below it.
     float limitLine = 1.4f;
 
     // Board.
@@ -84,8 +87,12 @@ public:
     void CheckDestroyBall();
     // Forgets the landing prediction and moves the landing marker out of sight.
     void ResetScan();
-    // Moves the board after a landing (scrolling).
+    // Scrolling after a landing or a sweep (not in Rounded levels): starts MoveLevel.
     void MoveLevelDown();
+    // Glides "-Meshes" to the height of `target` (at most 45) in about 1.8 s; x stays.
+    engine::Sequence MoveMeshesTo(engine::Vec3 target, bool inGame);
+    // The arcade drop's new row: 11 random board balls on the slots of row j.
+    void createRow(int j);
     static float DeviceDiagonalSizeInInches();
 
     // Balls.
@@ -94,8 +101,11 @@ public:
     static std::string GetTag(int kind);
     void InstantiateTargetStar(float x, float y, float z);
 
-    // Later parts of the board's life.
+    // The scrolling sequence: the board glides so that the lowest ball row keeps its distance
+    // above the launcher; a request after the first waits 1 s.
     engine::Sequence MoveLevel();
+    // The height MoveLevel glides the board to for the balls now in CreatedBalls.
+    float ScrollTargetY() const;
     void ShowBugs() {}
     engine::Sequence RunPandaAnimation();
 

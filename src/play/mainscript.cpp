@@ -9,17 +9,23 @@
 #include "level/LevelData.h"
 #include "level/creatorBall.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/device/Random.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "play/GamePlay.h"
 #include "play/LevelCounter.h"
 #include "play/ProgressBarScript.h"
 #include "progress/InitScript.h"
+#include "shooter/bouncer.h"
 #include "ui/TextManager.h"
 #include "ui/TextObject.h"
 
@@ -238,4 +244,111 @@ void mainscript::SetColorsForNewBall() {
     kind->SetColor(color);
     // The match compares tags: the tag follows the new colour.
     held->tag = ::creatorBall::GetTag(color);
+}
+
+// --- arcade drop -------------------------------------------------------------------------------
+
+void mainscript::dropDown() {
+    dropingDown = true;
+    std::vector<engine::Ref<bouncer>> board;
+    for (GameObject* o : engine::Scene::Get().AllObjects()) {
+        if (o->layer() != 9) continue;
+        if (auto* b = o->GetComponent<bouncer>()) board.emplace_back(b);
+    }
+    for (auto& r : board) {
+        if (bouncer* b = r.Get()) b->dropDown();
+    }
+    if (GameObject* c = GameObject::Find(kCreator)) {
+        if (auto* builder = c->GetComponent<::creatorBall>()) builder->createRow(0);
+    }
+}
+
+engine::Sequence mainscript::getBallsForMesh() {
+    uint32_t ballMask = 1u << 9;
+    for (GameObject* slot : GameObject::FindGameObjectsWithTag("Mesh")) {
+        Grid* g = slot->GetComponent<Grid>();
+        if (!g) continue;
+        // A slot a ball has left keeps its old occupant unless another is found in it.
+        for (engine::Collider2D* c :
+             engine::Physics2D::OverlapCircleAll(slot->transform().position().xy(), 0.1f, ballMask))
+            g->busy = &c->gameObject();
+    }
+    co_await engine::WaitForSeconds(0.2f);
+}
+
+// --- out of moves, stars, the cleared wheel -------------------------------------------------------
+
+engine::Sequence mainscript::GameOverRoutine() {
+    co_await engine::WaitForSeconds(0.7f);
+    // A move granted meanwhile, or a board already empty, cancels the loss.
+    if (LevelData::LimitAmountDisplay() > 0 || GamePlay::Status() != GameState::Playing) co_return;
+    ::creatorBall* builder = creatorBall.Get();
+    bool anyBall = builder && std::any_of(builder->CreatedBalls.begin(), builder->CreatedBalls.end(),
+                                          [](const engine::Ref<ball>& r) { return static_cast<bool>(r); });
+    if (!anyBall) co_return;
+    if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::GameOver);
+}
+
+void mainscript::SetStarComplete() {
+    int s = score;
+    if (s >= LevelData::star1 && stars <= 0) stars = 1;
+    if (s >= LevelData::star2 && stars <= 1) stars = 2;
+    if (s >= LevelData::star3 && stars <= 2) stars = 3;
+    // Entry 2 of the markers is never touched, and nothing is hidden again.
+    auto show = [this](size_t i) {
+        if (i < starsObject.size()) {
+            if (GameObject* o = starsObject[i].Get()) o->SetActive(true);
+        }
+    };
+    if (s >= LevelData::star1) show(0);
+    if (s >= LevelData::star2) show(1);
+    if (s >= LevelData::star3) show(3);
+}
+
+void mainscript::CheckFreeChicken() {
+    if (LevelData::mode != ModeGame::Rounded || GamePlay::Status() != GameState::Playing) return;
+    StartCoroutine(CheckFreeChickenCor());
+}
+
+engine::Sequence mainscript::CheckFreeChickenCor() {
+    co_await engine::WaitEndOfFrame();
+    co_await engine::WaitForSeconds(0.5f);
+    bool clear = true;
+    if (GameObject* parent = Balls.Get()) {
+        for (engine::Transform* t : parent->transform().children()) {
+            GameObject& o = t->gameObject();
+            // Falling balls ("Ball") and the centre ball do not hold the wheel.
+            if (o.tag == "Ball" || o.tag == "centerball") continue;
+            ball* b = o.GetComponent<ball>();
+            if (!b || !b->destroyed) {
+                clear = false;
+                break;
+            }
+        }
+    }
+    if (!clear) {
+        GetColorsInGame();
+        if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
+        co_return;
+    }
+    engine::Ref<GameObject> center = GameObject::FindWithTag("centerball");
+    if (!center) co_return;
+    if (auto* sr = center->GetComponent<engine::SpriteRenderer>()) sr->sortingLayerName = "UI layer";
+    engine::Vec3 p0 = center->transform().position();
+    engine::AnimationCurve x({{0, p0.x}, {0.5f, 2.3f}});
+    engine::AnimationCurve y({{0, p0.y}, {0.5f, 6.f}});
+    y.AddKey(0.2f, p0.y - 1);
+    float start = engine::Time::time();
+    while (true) {
+        co_await engine::WaitEndOfFrame();
+        GameObject* c = center.Get();
+        if (!c) co_return;
+        float t = engine::Time::time() - start;
+        if (t >= 0.6f) {
+            engine::Destroy(c);
+            co_return;
+        }
+        c->transform().SetPosition({x.Evaluate(t), y.Evaluate(t), 0});
+        c->transform().SetRotation(c->transform().rotation() * engine::Quat::Euler(0, 0, 10));
+    }
 }

@@ -87,13 +87,20 @@ public:
     // Keeps the ball waiting in the launch box to a colour still on the board.
     void SetColorsForNewBall();
 
-    // Steps that later parts of play fill in (each in the file named after it).
-    void destroyAloneBall();
+    // The arcade drop: every board ball one slot down, a new random row on top.
     void dropDown();
+    // The occupancy scan after an arcade drop: fills the slots the balls now sit on.
     engine::Sequence getBallsForMesh();
+    // The out-of-moves check: 0.7 s later, GameOver if the moves are still gone.
     engine::Sequence GameOverRoutine();
+    // Stars from the score; they never go down during a level.
     void SetStarComplete();
+    // Rounded levels: once the wheel is clear the centre ball flies away; else play goes on.
     void CheckFreeChicken();
+    engine::Sequence CheckFreeChickenCor();
+
+    // Steps of detachment and popping (each in the file named after it).
+    void destroyAloneBall();
     // Pops one object without score.
     void destroy(engine::GameObject* obj);
 

@@ -2,7 +2,10 @@
 
 #include "ball/ball.h"
 #include "platform/anim/Tween.h"
+#include "platform/core/Layers.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 
@@ -35,4 +38,17 @@ void bouncer::bounceTo(engine::Vec3 target) {
         engine::Tween::MoveTo(&gameObject(), target, 0.3f, {.ease = "linear"});
     else if (s == GameState::Win)
         engine::Tween::MoveTo(&gameObject(), target, 0.00001f, {.ease = "linear"});
+}
+
+void bouncer::dropDown() {
+    engine::Vec3 here = transform().position();
+    engine::Vec2 shifted = here.xy() - engine::Vec2{offset, 0};
+    for (engine::Collider2D* c :
+         engine::Physics2D::OverlapCircleAll(here.xy(), 0.5f, engine::Layers::GetMask({"Mesh"}))) {
+        engine::Vec3 slot = c->gameObject().transform().position();
+        if ((slot.xy() - shifted).Length() < 0.9f && slot.y < here.y - 0.1f) {
+            bounceTo(slot);
+            return;
+        }
+    }
 }

@@ -25,6 +25,8 @@ public:
     void newBall();
     // A short move of a ball in play (0.3 s while playing, at once after a win).
     void bounceTo(engine::Vec3 target);
+    // The arcade drop: moves this board ball to the slot below it, if one is found.
+    void dropDown();
 
     template <class B>
     static void Reflect(B& b) {
