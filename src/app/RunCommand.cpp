@@ -223,6 +223,8 @@ int RunCommand::Run(const std::vector<std::string>& args) {
     int status = 0;
     auto finish = [&]() {
         engine::FrameLoop::Reset();
+        // Templates hold objects: free them while the object table is still there.
+        engine::Resources::ClearCache();
         engine::PlayerPrefs::Close();
         creatorBall::levelFileOverride.clear();
         if (tempPrefs) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ball/ball.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Quat.h"
@@ -19,6 +20,15 @@ using engine::Input;
 void ShootFx::Awake() {
     instance = this;
     if (engine::SkeletonAnimation* s = foxWinLose.Get()) s->gameObject().SetActive(false);
+}
+
+void ShootFx::Start() {
+    // Listening with this shooter as owner: the listener goes when the shooter does.
+    ball::onBallLaunched.Add(
+        [this](engine::GameObject*) {
+            if (engine::GameObject* flash = shotEffect.Get()) flash->SetActive(true);
+        },
+        this);
 }
 
 float ShootFx::AimAngle(engine::Vec3 head, engine::Vec3 pointer) {

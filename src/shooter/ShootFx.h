@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::Animator> mon_animator;
     engine::Ref<engine::SkeletonAnimation> fox;
     engine::Ref<engine::SkeletonAnimation> foxWinLose;
+    // The muzzle flash, shown when a ball is launched.
+    engine::Ref<engine::GameObject> shotEffect;
 
     bool ReadyShoot() const { return isReadyShoot; }
     // Refuses shots for half a second (an entry point for interface data).
@@ -37,6 +39,7 @@ public:
     static float AimAngle(engine::Vec3 head, engine::Vec3 pointer);
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     template <class B>
@@ -46,6 +49,7 @@ public:
             .Field("mon_animator", &ShootFx::mon_animator)
             .Field("fox", &ShootFx::fox)
             .Field("foxWinLose", &ShootFx::foxWinLose)
+            .Field("shotEffect", &ShootFx::shotEffect)
             .Message("CancelShoot", &ShootFx::CancelShoot);
     }
 

@@ -151,9 +151,12 @@ TEST_F(AimTest, TheNextBallNeverStopsThePreviewButABoardBallThereDoes) {
         SCOPED_TRACE(boardBall ? "board ball" : "next ball");
         Restart("empty");
         ASSERT_NE(WaitReady(), nullptr);
-        Vec2 spot = SlotPos(13, 6);  // on the straight-up path, a few dots ahead
+        WaitBoardStill();
+        // On the straight-up path, a few dots ahead.
+        auto [row, col] = NearestSlot(DrawLine::waypoints[0] + Vec2{0, 2});
+        Vec2 spot = SlotPos(row, col);
         if (boardBall) {
-            Place(13, 6, 1);
+            Place(row, col, 1);
         } else {
             GameObject* next = LaunchBox::Held(LaunchBox::kSecond);
             ASSERT_NE(next, nullptr);
@@ -174,6 +177,19 @@ TEST_F(AimTest, TheNextBallNeverStopsThePreviewButABoardBallThereDoes) {
         }
         driver.Release();
     }
+}
+
+TEST_F(AimTest, APressOnTheSwapButtonNeitherAimsNorShoots) {
+    StartLevelFile(FixtureLevel("empty"));
+    ball* current = WaitReady();
+    ASSERT_NE(current, nullptr);
+    float angle = HeadAngle();
+    ASSERT_TRUE(driver.Swap());
+    EXPECT_FALSE(ShootFx::instance->ReadyShoot());
+    EXPECT_EQ(HeadAngle(), angle);
+    EXPECT_EQ(ShownCount(DrawLine::Instance->pointers), 0);
+    driver.Wait(0.3f);
+    EXPECT_FALSE(current->launched);
 }
 
 }  // namespace

@@ -40,6 +40,31 @@ protected:
         for (int i = 0; i < 300 && !SceneDriver::LaunchReady(); ++i) Frame();
         return SceneDriver::LaunchReady() ? Launch() : nullptr;
     }
+    // Frames until the board has stopped moving (it may glide into place at the start).
+    void WaitBoardStill() {
+        engine::GameObject* meshes = engine::GameObject::Find("-Meshes");
+        engine::Vec3 last = meshes->transform().position();
+        for (int still = 0, i = 0; still < 5 && i < 600; ++i) {
+            Frame();
+            engine::Vec3 now = meshes->transform().position();
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+    }
+    // The slot whose centre is nearest to the world point.
+    std::pair<int, int> NearestSlot(engine::Vec2 p) {
+        std::pair<int, int> best{0, 0};
+        float bestD = 1e9f;
+        for (int r = 0; r <= creatorBall::rows; ++r)
+            for (int c = 0; c < creatorBall::columns; ++c) {
+                float d = engine::Vec2::Distance(SlotPos(r, c), p);
+                if (d < bestD) {
+                    bestD = d;
+                    best = {r, c};
+                }
+            }
+        return best;
+    }
     // A board ball of `color` put into slot (r, c), as the level builder makes them.
     engine::GameObject* Place(int r, int c, int color) {
         engine::Vec2 p = SlotPos(r, c);
