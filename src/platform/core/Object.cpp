@@ -15,9 +15,11 @@ struct ObjectTable {
     uint64_t created = 0;
 };
 
+// Never destroyed: objects held by other statics (the template cache, the scene) are freed at
+// exit after this table would otherwise be gone.
 ObjectTable& Table() {
-    static ObjectTable t;
-    return t;
+    static ObjectTable* t = new ObjectTable;
+    return *t;
 }
 
 }  // namespace
