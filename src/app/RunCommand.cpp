@@ -19,6 +19,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
+#include "play/GamePlay.h"
 
 namespace hexpop {
 namespace {
@@ -219,6 +220,8 @@ int RunCommand::Run(const std::vector<std::string>& args) {
     }
     engine::Random::Seed(o.seed);
     engine::Screen::Set(1080, 1920, 420);
+    // Scripts may press the developer keys whatever the build.
+    GamePlay::developerKeys = true;
 
     int status = 0;
     auto finish = [&]() {

@@ -7,6 +7,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "play/GamePlay.h"
+#include "play/GameSound.h"
+#include "progress/InitScript.h"
 
 HEXPOP_COMPONENT(Counter);
 
@@ -15,16 +17,22 @@ void Counter::Awake() {
 }
 
 void Counter::Update() {
-    // "Lifes" and "Gems" come with the player progress store.
-    if (gameObject().name != kMoves) return;
+    const std::string& name = gameObject().name;
+    if (name == kLifes || name == kGems) {
+        int n = name == kLifes ? InitScript::Lifes() : InitScript::Gems();
+        if (engine::Text* l = label_.Get()) l->text = std::to_string(n);
+        return;
+    }
+    if (name != kMoves) return;
     // The shortest form: 25 shows as "25".
     std::string moves = fmt::format("{}", LevelData::LimitAmountDisplay());
     if (engine::Text* l = label_.Get()) l->text = moves;
     if (engine::Text* t = T.Get()) t->text = moves;
-    // The low-moves warning repeats each time its animation ends; its sound comes with the
-    // sound player.
+    // The low-moves warning repeats each time its animation ends while the condition holds.
     auto* warning = GetComponent<engine::Animation>();
     if (LevelData::LimitAmount() <= 3 && GamePlay::Status() == GameState::Playing && warning &&
-        !warning->isPlaying() && !warning->clips.empty())
+        !warning->isPlaying() && !warning->clips.empty()) {
         warning->Play(warning->clips.front().name);
+        GameSound::PlayOneShotSound(12);
+    }
 }

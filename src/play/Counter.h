@@ -5,11 +5,13 @@ namespace engine {
 class Text;
 }
 
-// A number display on an interface text; what it shows follows its object's name. "Moves"
-// shows the moves left.
+// A number display on an interface text; what it shows follows its object's name: "Moves" the
+// moves left (pulsing when few balls are left), "Lifes" the lives, "Gems" the gems.
 class Counter : public engine::Component {
 public:
     static constexpr const char* kMoves = "Moves";
+    static constexpr const char* kLifes = "Lifes";
+    static constexpr const char* kGems = "Gems";
 
     // A second text that repeats the number (a shadow or outline copy), scene data.
     engine::Ref<engine::Text> T;

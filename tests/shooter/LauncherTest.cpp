@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/Counter.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "shooter/Button.h"
@@ -224,7 +225,10 @@ TEST_F(LauncherTest, TheSwapDoesNothingWhenItMayNot) {
         Frame(30);
         GameObject* current = Held(Grid::kCatapult);
         GameObject* next = Held(Grid::kSecond);
-        if (c.window) GameObject::Create("MenuPreGameOver", GameObject::Find("Canvas"));
+        // The low-moves warning has its own sound.
+        GameObject::Find("Canvas/MovesPanel/Moves")->GetComponent<Counter>()->SetEnabled(false);
+        if (c.window)
+            GameObject::Find("Canvas")->transform().Find("MenuPreGameOver")->gameObject().SetActive(true);
         GamePlay::Instance->SetGameStatus(c.state);
         int sounds = engine::Audio::PlayingCount();
         PressChange();
@@ -276,7 +280,8 @@ TEST_F(LauncherTest, TheThrowerIdlesAndEveryPoseFindsItsParts) {
     auto* end = winLose.GetComponent<engine::SkeletonAnimation>();
     for (const char* pose : {"Win", "Lose"}) EXPECT_TRUE(end->SetAnimation(0, pose, true)) << pose;
     Frame(30);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    // The first sound of a run says once that there is no sound device: not a missing part.
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 }
 
 TEST_F(LauncherTest, TheMuzzleFlashShowsOnEveryShotAndHidesItself) {

@@ -1,0 +1,5 @@
+#include "play/GameStateMachine.h"
+
+#include "platform/core/TypeRegistry.h"
+
+HEXPOP_COMPONENT(GameStateMachine);

@@ -1,0 +1,202 @@
+#include "progress/AnimationManager.h"
+
+#include <filesystem>
+
+#include "level/BallMeshRegister.h"
+#include "level/LevelData.h"
+#include "level/MeshRegister.h"
+#include "level/creatorBall.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+#include "play/GamePlay.h"
+#include "play/GameSound.h"
+#include "play/mainscript.h"
+#include "progress/InitScript.h"
+#include "shooter/ShootFx.h"
+#include "ui/TextManager.h"
+#include "ui/TextObject.h"
+
+HEXPOP_COMPONENT(AnimationManager);
+
+using engine::GameObject;
+
+namespace {
+constexpr const char* kCanvas = "Canvas";
+constexpr const char* kGame = "game";
+constexpr const char* kMap = "map";
+
+bool SceneExists(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::exists(engine::Resources::DataDir() / "scenes" / (name + ".json"), ec);
+}
+
+bool LevelExists(int level) {
+    return engine::Resources::LoadText(LevelData::ResourcePath(level)).has_value();
+}
+
+int CurrentLevel() {
+    mainscript* m = mainscript::Instance.Get();
+    return m ? m->currentLevel : engine::PlayerPrefs::GetInt("OpenLevel", 1);
+}
+}  // namespace
+
+void AnimationManager::Awake() {
+    instance = this;
+    if (Is("Gems") || Is("Lifes")) transform().SetAsLastSibling();
+}
+
+void AnimationManager::OnEnable() {
+    if (PlayOnEnable)
+        GameSound::PlayOneShotSwish(0);
+    else if (Is(kMenuPreGameOver))
+        transform().SetAsLastSibling();
+    // The opening animation, if the window has one, ends in OnFinished.
+    auto* opening = GetComponent<engine::Animation>();
+    const engine::AnimationClip* clip =
+        opening && !opening->clips.empty() ? &opening->clips.front() : nullptr;
+    if (!clip) {
+        OnFinished();
+        return;
+    }
+    opening->Play(clip->name);
+    Invoke([this] { OnFinished(); }, clip->length());
+}
+
+GameObject* AnimationManager::OpenInFront(const char* window) {
+    GameObject* canvas = GameObject::Find(kCanvas);
+    engine::Transform* t = canvas ? canvas->transform().Find(window) : nullptr;
+    if (!t) {
+        engine::Log::Warning("no window \"{}\" in this scene", window);
+        return nullptr;
+    }
+    t->gameObject().SetActive(true);
+    t->SetAsLastSibling();
+    return &t->gameObject();
+}
+
+void AnimationManager::Play() {
+    GameSound::PlayOneShotSound(0);
+    InitScript* player = InitScript::Instance.Get();
+    if (Is(kMenuPreGameOver)) {
+        if (InitScript::Gems() >= kMovesPrice && player) {
+            player->SpendGems(kMovesPrice);
+            BuyMoreBall();
+        } else {
+            BuyGems();
+        }
+        return;
+    }
+    if (Is(kMenuPlay) || Is(kMenuGameOver)) {
+        if (InitScript::Lifes() >= 1 && player) {
+            player->SpendLife(1);
+            LoadScene(kGame, false);
+            if (Is(kMenuPlay)) CloseMenu(true);
+        } else {
+            BuyLifeShop();
+        }
+    }
+}
+
+void AnimationManager::BuyMoreBall() {
+    LevelData::SetLimitAmount(LevelData::LimitAmount() + kMovesBought);
+    LevelData::SetLimitAmountDisplay(LevelData::LimitAmountDisplay() + kMovesBought);
+    if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::WaitAfterClose);
+    if (ShootFx* fx = ShootFx::instance.Get()) {
+        if (engine::Animator* a = fx->mon_animator.Get()) a->SetTrigger("more_balls");
+    }
+    gameObject().SetActive(false);
+    // A pending out-of-moves check must not end the level that has just been given moves.
+    if (mainscript* m = mainscript::Instance.Get()) m->StopAllCoroutine();
+}
+
+void AnimationManager::GoOnFailed() {
+    LevelData::SetLimitAmount(LevelData::LimitAmount() + 12);
+    LevelData::SetLimitAmountDisplay(LevelData::LimitAmountDisplay() + 12);
+    if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::WaitAfterClose);
+    gameObject().SetActive(false);
+}
+
+void AnimationManager::OnSecondChancePressed() {
+    if (secondChance) return;
+    // The advert's reward is granted by the advert service, which this build does not have.
+    secondChance = true;
+}
+
+void AnimationManager::ShowGameOver() {
+    GameSound::PlayOneShotSound(9);
+    OpenInFront(kMenuGameOver);
+    if (TextObject* t = TextManager::Find("ScoreGameOver")) t->UpdateInfor(std::to_string(mainscript::score));
+    if (GameObject* w = GameObject::Find(std::string(kCanvas) + "/" + kMenuPreGameOver)) w->SetActive(false);
+}
+
+void AnimationManager::BuyGems() {
+    GameSound::PlayOneShotSound(0);
+    OpenInFront("GemsShop");
+}
+
+void AnimationManager::BuyLifeShop() {
+    GameSound::PlayOneShotSound(0);
+    if (InitScript::Lifes() < InitScript::CapOfLife) OpenInFront("LiveShop");
+}
+
+void AnimationManager::Next() {
+    GameSound::PlayOneShotSound(0);
+    CloseMenu(true);
+}
+
+void AnimationManager::OnCompleteScenePressed(std::string scene) {
+    // The bonus stage of a level comes with the end-of-level bonus.
+    engine::Log::Warning("Hide Banner");
+    LoadScene(scene.empty() ? kMap : scene, true);
+}
+
+void AnimationManager::CloseMenu(bool useSound) {
+    if (useSound && Is(kMenuPreGameOver)) ShowGameOver();
+    if (Is(kMenuComplete) || Is(kMenuGameOver)) LoadScene(kMap, Is(kMenuComplete));
+    if (engine::SceneManager::GetActiveSceneName() == kGame && GamePlay::Status() == GameState::Pause) {
+        if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::WaitAfterClose);
+    }
+    if (useSound) GameSound::PlayOneShotSwish(1);
+    gameObject().SetActive(false);
+}
+
+void AnimationManager::OnFinished() {
+    if (!Is(kMenuComplete)) return;
+    // The stars of the window are shown by its LevelCleared; here the final score.
+    std::string s = std::to_string(mainscript::score);
+    if (engine::Transform* label = transform().Find("Image/Scores")) {
+        if (auto* t = label->gameObject().GetComponent<engine::Text>()) t->text = s;
+    }
+    if (TextObject* t = TextManager::Find("Scores")) t->UpdateInfor(s);
+}
+
+void AnimationManager::PlaySoundButton() {
+    GameSound::PlayOneShotSound(0);
+}
+
+int AnimationManager::LevelAfter(int level, bool won) {
+    if (won && LevelExists(level + 1)) return level + 1;
+    return level;
+}
+
+void AnimationManager::LoadScene(const std::string& scene, bool afterWin) {
+    // While the game scene runs the slots hang under its board and would die with it.
+    if (BallMeshRegister* balls = BallMeshRegister::instance.Get()) balls->Reset();
+    if (MeshRegister* slots = MeshRegister::instance.Get()) slots->Reset();
+    std::string target = scene;
+    if (target == kMap && !SceneExists(kMap)) {
+        // A level file given on the command line is played again; a numbered level moves on.
+        if (creatorBall::levelFileOverride.empty()) {
+            engine::PlayerPrefs::SetInt("OpenLevel", LevelAfter(CurrentLevel(), afterWin));
+            engine::PlayerPrefs::Save();
+        }
+        target = kGame;
+    }
+    engine::SceneManager::LoadScene(target);
+}
