@@ -176,7 +176,7 @@ std::string SceneDriver::StateLine() {
     j["TotalTargets"] = m ? m->TotalTargets : 0;
     j["limitAmount"] = Number(LevelData::LimitAmount());
     j["limitAmountDisplay"] = Number(LevelData::LimitAmountDisplay());
-    j["ComboCount"] = 0;  // combos come with matching
+    j["ComboCount"] = m ? m->ComboCount() : 0;
     j["launch"] = TagOf(LaunchBox::Held(LaunchBox::kCatapult));
     j["next"] = TagOf(LaunchBox::Held(LaunchBox::kSecond));
     json board = json::array();

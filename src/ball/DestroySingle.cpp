@@ -1,32 +1,18 @@
-// Stand-ins until matching and popping land: a popped ball leaves the board at once, without the
-// pop animation, score popup or spider rules.
-#include <algorithm>
-
 #include "ball/ball.h"
-#include "level/BallMeshRegister.h"
-#include "level/Grid.h"
-#include "level/creatorBall.h"
+#include "level/ColorBallScript.h"
+#include "play/mainscript.h"
 
 void ball::DestroySingle(engine::GameObject* obj, float /*speed*/) {
     if (!obj) return;
+    ball* ob = obj->GetComponent<ball>();
+    // A ball already popping is not popped (nor scored) twice.
+    if (!ob || ob->destroyed) return;
     if (obj->name.starts_with("ball") && !isChainBall) obj->SetLayer(0);
-    ball* b = obj->GetComponent<ball>();
-    if (!b || b->destroyed) return;
-    b->destroyed = true;
-    if (creatorBall* cb = creatorBall::Instance.Get()) {
-        std::erase_if(cb->CreatedBalls, [b](const engine::Ref<ball>& r) { return r.Get() == b; });
-        for (auto& s : cb->squares) {
-            engine::GameObject* slot = s.Get();
-            Grid* g = slot ? slot->GetComponent<Grid>() : nullptr;
-            if (g && g->busy.Get() == obj) g->busy = nullptr;
-        }
+    if (ob->isSpiderBall) {
+        auto* kind = obj->GetComponent<ColorBallScript>();
+        if (kind && kind->IsSpiderActive()) DestroySpider(obj);
     }
-    if (BallMeshRegister* factory = BallMeshRegister::instance.Get())
-        factory->DestroyBall(b);
-    else
-        engine::Destroy(obj);
-}
-
-void ball::destroy(std::vector<engine::Ref<engine::GameObject>> b, float speed, bool /*isColorBall*/) {
-    for (auto& r : b) DestroySingle(r.Get(), speed);
+    ob->StartCoroutine(ob->explode());
+    ob->SetDestroyed(true);
+    if (mainscript* m = mainscript::Instance.Get()) m->PopupScore(10, transform().position());
 }

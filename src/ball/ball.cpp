@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/EffectManager.h"
 #include "level/BallMeshRegister.h"
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
@@ -253,7 +254,8 @@ void ball::HandleContact(engine::Collider2D& other) {
             DestroySingle(&gameObject());
         }
         if (o.tag == "water") {
-            BubbleExplosion(o.transform().position() + Vec3{0, 0, -2});
+            if (EffectManager* fx = EffectManager::instance.Get())
+                fx->BubbleExplosion(o.transform().position() + Vec3{0, 0, -2});
             DestroySingle(&o);
             return;
         }

@@ -77,7 +77,9 @@ public:
     bool connectTopBalls = false;
 
     bool Destroyed() const { return destroyed; }
-    void SetDestroyed(bool v) { destroyed = v; }
+    // Marking a ball destroyed takes it off the board: off its slot, out of the builder's list
+    // and out of its neighbours' lists. A chained ball is never marked.
+    void SetDestroyed(bool v);
     int HitBug1() const { return HitBug; }
     // Bugs count at most two hits.
     void SetHitBug1(int v) {
@@ -132,18 +134,52 @@ public:
     // level, or a ball still holding its small key or character.
     bool ballSpecial() const;
 
-    // Matching and popping (stand-ins until popping lands).
-    void DestroySingle(engine::GameObject* obj, float speed = 0);
+    // Matching and popping.
+    // The colour match of the ball that has just come to rest (run by the game controller).
+    void checkNearestColor();
+    // Grows the match list `b` depth-first through this ball's neighbours of its colour.
+    void checkNextNearestColor(std::vector<engine::Ref<engine::GameObject>>& b, int counter);
+    static bool findInArray(const std::vector<engine::Ref<engine::GameObject>>& b,
+                            const engine::GameObject* destObj);
+    // Pops a list of balls, sparing spiders and their neighbours unless `isColorBall`; an empty
+    // entry delays the rest by `speed` seconds.
     void destroy(std::vector<engine::Ref<engine::GameObject>> b, float speed, bool isColorBall);
-    // Detachment (stand-in).
+    // The timed popping and scoring of a list popped by `by`. It runs on the game controller, so
+    // that it finishes even when `by` itself pops while it waits.
+    static engine::Sequence DestroyCor(engine::Ref<ball> by, std::vector<engine::Ref<engine::GameObject>> b,
+                                       float speed);
+    // Pops one ball for 10 points.
+    void DestroySingle(engine::GameObject* obj, float speed = 0);
+    void DestroyBall(engine::Ref<engine::GameObject> obj) { DestroySingle(obj.Get()); }
+    void growUp();
+    // The pop: 0.1 s of growth, the burst, 0.1 s, then the ball is gone.
+    engine::Sequence explode();
+
+    // Detachment and falling.
+    void connectNearTopBalls();
+    void GetConnectedBalls();
+    bool BallDropWhenNoBallAround() const { return nearBalls.size() < 2; }
     void StartFall();
-    // Special balls (stand-ins).
+    void Fly();
+    engine::Sequence FlyToTarget();
+    void SplashDestroy();
+    // The win toss of a ball still in the launcher.
+    void Win();
+    engine::Sequence WinRoutine2();
+
+    // Special balls: the chain breaks used by popping, and stand-ins for the rest.
+    void OffChain(engine::GameObject* chained);
+    void DestroyChain(engine::GameObject* obj, bool isBoost);
+    void SpiderBallCheck();
+    static engine::Sequence ResetThunderV();
     engine::Sequence CheckBallChain();
     engine::Sequence Create3Ball(engine::Ref<engine::GameObject> other);
     void DestroyAround(engine::GameObject* other);
     void DestroyGridThunderBall();
     engine::Sequence ThunderVBall();
     void DestroyGridFireBall();
+    // The thunder sweep across the board at height y (stand-in until effects land).
+    static void StartThunderParticle(float y);
 
     template <class B>
     static void Reflect(B& b) {
@@ -153,19 +189,23 @@ public:
             .Field("increaseRadius", &ball::increaseRadius)
             .Field("fireBallLimit", &ball::fireBallLimit)
             .Field("boxSearch", &ball::boxSearch)
-            .Message("DestroyGridFireBall", &ball::DestroyGridFireBall);
+            .Message("DestroyGridFireBall", &ball::DestroyGridFireBall)
+            .Message("DestroyBall", &ball::DestroyBall)
+            .Message("Win", &ball::Win);
     }
 
 private:
     engine::Sequence CheckBallSpecial();
     // The contact rules shared by trigger and collision contacts.
     void HandleContact(engine::Collider2D& other);
-    // Calls into sound, effects, the wheel and the thunder sweep (stand-ins until they land).
+    // Calls into sound and the wheel (stand-ins until they land).
     static void PlayOneShotSwish();
     static void PlayOneShotSound(int index);
-    static void BubbleExplosion(engine::Vec3 position);
     static void RotateWheel(engine::Vec3 target, engine::Vec3 position);
-    static void StartThunderParticle(float y);
+    // A small key or panda leaves its ball (its flight comes with the pandas).
+    void FreeSmallPandaKey();
+    // The spider of a spider ball breaks free (comes with the spiders).
+    static void DestroySpider(engine::GameObject* spiderBall);
     // Set from the release until the launch: a second release meanwhile shoots nothing.
     bool shotPending_ = false;
 };

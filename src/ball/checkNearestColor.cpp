@@ -1,8 +1,55 @@
-#include "ball/checkNearestColor.h"
+#include <algorithm>
 
 #include "ball/ball.h"
+#include "platform/core/Scene.h"
+#include "play/mainscript.h"
 
-void checkNearestColor(ball& settled) {
-    // Nothing pops yet: the match, the pops and the combo come with matching and popping.
-    (void)settled;
+using engine::GameObject;
+using engine::Ref;
+
+bool ball::findInArray(const std::vector<Ref<GameObject>>& b, const GameObject* destObj) {
+    return std::any_of(b.begin(), b.end(),
+                       [destObj](const Ref<GameObject>& r) { return r.Get() == destObj; });
+}
+
+void ball::checkNearestColor() {
+    GameObject& self = gameObject();
+    // A rainbow on the board matches whatever lands.
+    for (GameObject* o : engine::Scene::Get().AllObjects()) {
+        if (o->layer() == 9 && o->name.find("Rainbow") != std::string::npos) o->tag = self.tag;
+    }
+    std::vector<Ref<GameObject>> b{&self};
+    connectNearBalls();
+    // A copy: growing the list from a neighbour never changes this ball's own list, but a
+    // neighbour found alone may fall and be unlinked.
+    for (const Ref<GameObject>& r : std::vector<Ref<GameObject>>(nearBalls)) {
+        GameObject* e = r.Get();
+        if (!e || e == &self || e->tag != self.tag) continue;
+        ball* eb = e->GetComponent<ball>();
+        // A chained ball next to the new one holds: it is only unchained when reached further out.
+        if ((eb && eb->isChainBall) || findInArray(b, e)) continue;
+        b.emplace_back(e);
+        if (eb) eb->checkNextNearestColor(b, 0);
+    }
+    mainscript* m = mainscript::Instance.Get();
+    if (b.size() >= 3) {
+        if (m) m->SetComboCount(m->ComboCount() + 1);
+        destroy(b, 0.00001f, false);
+    } else {
+        if (m) m->SetComboCount(0);
+        SpiderBallCheck();
+    }
+    b.clear();
+    if (m) m->dropingDown = false;
+    FindLight(&self);
+}
+
+void ball::checkNextNearestColor(std::vector<Ref<GameObject>>& b, int counter) {
+    GameObject& self = gameObject();
+    for (const Ref<GameObject>& r : std::vector<Ref<GameObject>>(nearBalls)) {
+        GameObject* e = r.Get();
+        if (!e || e == &self || e->tag != self.tag || findInArray(b, e)) continue;
+        b.emplace_back(e);
+        if (ball* eb = e->GetComponent<ball>()) eb->checkNextNearestColor(b, counter + 1);
+    }
 }

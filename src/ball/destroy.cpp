@@ -1,29 +1,35 @@
 #include "ball/ball.h"
-#include "level/BallMeshRegister.h"
-#include "level/Grid.h"
-#include "level/creatorBall.h"
-#include "platform/core/Log.h"
+#include "level/ColorBallScript.h"
+#include "platform/anim/Animation.h"
 #include "play/mainscript.h"
 
-// The game controller's pop of one object, without score. Stand-in: the ball leaves the board
-// and the factory at once; the pop animation and its effects come with matching and popping.
-void mainscript::destroy(engine::GameObject* obj) {
-    if (!obj) return;
-    if (obj->name.starts_with("ball")) obj->SetLayer(0);
-    engine::Log::Info("{}", obj->name);
-    ball* b = obj->GetComponent<ball>();
-    if (!b || b->destroyed) return;
-    b->destroyed = true;
-    if (::creatorBall* builder = ::creatorBall::Instance.Get()) {
-        std::erase_if(builder->CreatedBalls, [b](const engine::Ref<ball>& r) { return r.Get() == b; });
-        for (auto& s : builder->squares) {
-            engine::GameObject* slot = s.Get();
-            Grid* g = slot ? slot->GetComponent<Grid>() : nullptr;
-            if (g && g->busy.Get() == obj) g->busy = nullptr;
+using engine::GameObject;
+using engine::Ref;
+
+void ball::destroy(std::vector<Ref<GameObject>> b, float speed, bool isColorBall) {
+    if (!isColorBall) {
+        // Spiders and the balls next to them are spared: their entries become empty.
+        std::vector<GameObject*> spiders;
+        for (const Ref<GameObject>& r : b) {
+            GameObject* e = r.Get();
+            ball* eb = e ? e->GetComponent<ball>() : nullptr;
+            if (eb && eb->isSpiderBall) spiders.push_back(e);
+        }
+        for (GameObject* S : spiders) {
+            ball* sb = S->GetComponent<ball>();
+            auto* kind = S->GetComponent<ColorBallScript>();
+            if (kind && !kind->IsSpiderActive()) {
+                if (auto* clip = S->GetComponent<engine::Animation>(); clip && clip->GetClip("spider"))
+                    clip->Play("spider");
+            }
+            for (Ref<GameObject>& r : b) {
+                GameObject* e = r.Get();
+                if (e && (e == S || findInArray(sb->nearBalls, e))) r = nullptr;
+            }
         }
     }
-    if (BallMeshRegister* factory = BallMeshRegister::instance.Get())
-        factory->DestroyBall(b);
-    else
-        engine::Destroy(obj);
+    // The controller owns the sequence: this ball may pop (and go) while it waits.
+    engine::Component* owner = mainscript::Instance.Get();
+    if (!owner || !owner->gameObject().activeInHierarchy()) owner = this;
+    owner->StartCoroutine(DestroyCor(this, std::move(b), speed));
 }

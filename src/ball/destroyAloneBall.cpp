@@ -1,5 +1,136 @@
+// The detached-ball check: balls no longer reached from an anchoring ball leave the board.
+#include <algorithm>
+#include <string>
+
+#include "ball/ball.h"
+#include "level/ColorBallScript.h"
+#include "level/LevelData.h"
+#include "level/creatorBall.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "play/mainscript.h"
 
-// The detached-ball check comes with detachment and falling: balls no longer reached from the
-// anchoring balls fall, target carriers fly to the target display.
-void mainscript::destroyAloneBall() {}
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+bool Lists(const std::vector<Ref<ball>>& list, const ball* b) {
+    return std::any_of(list.begin(), list.end(), [b](const Ref<ball>& r) { return r.Get() == b; });
+}
+
+// A thunder or fire ball among the detached sets off its effect, which pops more balls, so
+// the check runs again; a board can hold only so many of them.
+constexpr int kMaxPasses = 200;
+
+}  // namespace
+
+void mainscript::connectNearBallsGlobalNew() {
+    ::creatorBall* builder = ::creatorBall::Instance.Get();
+    if (!builder) return;
+    for (const Ref<ball>& r : std::vector<Ref<ball>>(builder->CreatedBalls)) {
+        ball* b = r.Get();
+        if (!b || b->gameObject().layer() != 0) continue;
+        GameObject* self = &b->gameObject();
+        for (const Ref<GameObject>& n : b->nearBalls) {
+            GameObject* g = n.Get();
+            ball* gb = g && g != self ? g->GetComponent<ball>() : nullptr;
+            if (!gb) continue;
+            std::erase_if(gb->nearBalls, [self](const Ref<GameObject>& x) { return x.Get() == self; });
+            gb->countNEarBalls = static_cast<int>(gb->nearBalls.size());
+        }
+        b->nearBalls.clear();
+    }
+}
+
+void mainscript::destroyAloneBall() {
+    ::creatorBall* builder = ::creatorBall::Instance.Get();
+    if (!builder) return;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        connectNearBallsGlobalNew();
+        arraycounter = 0;
+        controlArray.clear();
+        for (size_t i = builder->CreatedBalls.size(); i-- > 0;) {
+            if (!builder->CreatedBalls[i]) builder->CreatedBalls.erase(builder->CreatedBalls.begin() + i);
+        }
+        colorBalls.clear();
+        connectedBalls.clear();
+
+        if (LevelData::mode == ModeGame::Rounded) {
+            if (ball* centre = centerBall.Get()) {
+                centre->connectNearBalls();
+                centre->GetConnectedBalls();
+            }
+            auto isCentre = [](const Ref<ball>& r) {
+                auto* kind = r ? r->GetComponent<ColorBallScript>() : nullptr;
+                return kind && kind->mainColor == BallColor::centerball;
+            };
+            if (auto it = std::find_if(connectedBalls.begin(), connectedBalls.end(), isCentre);
+                it != connectedBalls.end())
+                connectedBalls.erase(it);
+            if (auto it = std::find_if(colorBalls.begin(), colorBalls.end(), isCentre);
+                it != colorBalls.end())
+                colorBalls.erase(it);
+        }
+
+        std::vector<Ref<GameObject>> L;
+        if (!topBorderBalls.empty()) {
+            connectedBalls.clear();
+            for (const Ref<ball>& r : builder->CreatedBalls) {
+                if (ball* b = r.Get()) b->connectTopBalls = false;
+            }
+            for (const Ref<ball>& r : std::vector<Ref<ball>>(topBorderBalls)) {
+                ball* A = r.Get();
+                if (!A || A->destroyed) continue;
+                A->connectTopBalls = true;
+                A->connectNearTopBalls();
+            }
+            for (const Ref<ball>& r : builder->CreatedBalls) {
+                ball* C = r.Get();
+                if (!C || Lists(colorBalls, C)) continue;
+                if (!C->connectTopBalls || C->BallDropWhenNoBallAround()) colorBalls.emplace_back(C);
+            }
+        }
+
+        for (size_t i = colorBalls.size(); i-- > 0;) {
+            ball* C = colorBalls[i].Get();
+            if (!C) {
+                colorBalls.erase(colorBalls.begin() + i);
+                continue;
+            }
+            if (auto* box = C->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+            L.emplace_back(&C->gameObject());
+        }
+        if (L.empty()) break;
+
+        // The kinds as they were: a ball sent falling is tagged "Ball".
+        std::vector<std::string> tags;
+        for (const Ref<GameObject>& r : L) tags.push_back(r ? r->tag : std::string());
+        destroy(L);
+
+        bool again = false;
+        for (size_t i = 0; i < L.size(); ++i) {
+            GameObject* o = L[i].Get();
+            if (!o) continue;
+            if (tags[i] == "thunder") {
+                ball::StartThunderParticle(o->transform().position().y);
+                if (ball* t = o->GetComponent<ball>()) t->DestroyGridThunderBall();
+                again = true;
+                break;
+            }
+            if (tags[i] == "fire") {
+                o->SendMessage("DestroyGridFireBall");
+                again = true;
+                break;
+            }
+        }
+        if (!again) break;
+    }
+
+    dropingDown = false;
+    if (LevelData::mode == ModeGame::Rounded)
+        CheckBallsBorderCross();
+    else
+        builder->MoveLevelDown();
+    GetColorsInGame();
+    SetColorsForNewBall();
+}

@@ -67,6 +67,13 @@ ball* BallMeshRegister::GetBall() {
     return b;
 }
 
+void BallMeshRegister::Update() {
+    for (const engine::Ref<ball>& r : std::vector<engine::Ref<ball>>(CreatedBalls)) {
+        ball* b = r.Get();
+        if (b && !b->transform().parent() && b->transform().position().y <= -16) DestroyBall(b);
+    }
+}
+
 void BallMeshRegister::DestroyBall(ball* b) {
     if (!b) return;
     std::erase_if(CreatedBalls, [b](auto& r) { return r.Get() == b || !r; });

@@ -25,6 +25,8 @@ public:
     engine::TemplateRef box;
 
     static BallMeshRegister* Create(const engine::TemplateRef& ballTemplate);
+    // Lost balls: a ball without a parent (falling, tossed) that has dropped to y = -16 goes.
+    void Update() override;
     ball* GetBall();
     void DestroyBall(ball* b);
     void Reset();

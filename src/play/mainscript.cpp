@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ball/ball.h"
-#include "ball/checkNearestColor.h"
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
@@ -105,7 +104,7 @@ void mainscript::Update() {
     if (checkBall && GamePlay::PlayAllowed()) {
         GameObject* settled = checkBall.Get();
         checkBall = nullptr;
-        if (ball* b = settled->GetComponent<ball>()) checkNearestColor(*b);
+        if (ball* b = settled->GetComponent<ball>()) b->checkNearestColor();
     }
 
     // 3. Detached balls, once the level builder's delayed check has come due.

@@ -7,6 +7,7 @@
 #include "level/BallColor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectId.h"
+#include "platform/core/TemplateRef.h"
 #include "platform/core/Vec3.h"
 #include "platform/time/Sequence.h"
 #include "play/BoostType.h"
@@ -99,10 +100,34 @@ public:
     void CheckFreeChicken();
     engine::Sequence CheckFreeChickenCor();
 
-    // Steps of detachment and popping (each in the file named after it).
+    // Matching, popping, score and detachment (src/ball, each in the file named after it).
     void destroyAloneBall();
+    // Unlinks the balls being popped (layer 0) from their neighbours' lists.
+    void connectNearBallsGlobalNew();
     // Pops one object without score.
     void destroy(engine::GameObject* obj);
+    // Sends detached balls off: ordinary ones fall, uncounted target carriers fly and count.
+    void destroy(std::vector<engine::Ref<engine::GameObject>> b);
+    // Adds to the score and shows the value floating up from `pos`.
+    void PopupScore(int value, engine::Vec3 pos);
+    static int Score() { return score; }
+    static void SetScore(int v) { score = v; }
+    int ComboCount() const { return _ComboCount; }
+    // Matching shots in a row: the combo sound and a bug while it grows, rain from six on.
+    void SetComboCount(int v);
+    // The effect objects, found by name in the scene when the scene does not link them.
+    engine::GameObject* RainEffectObject();
+    engine::GameObject* PerfectObject();
+    engine::GameObject* ScoreCanvas();
+    // Stand-ins until the creatures land: the freed character and the bugs leaving.
+    void CreateCharacterFall(engine::Vec3 position);
+    void DestroyBugs();
+
+    int _ComboCount = 0;
+    engine::Ref<engine::GameObject> rainEffect;
+    engine::Ref<engine::GameObject> perfect;
+    // A score popup: a text that floats up and fades; copies are kept and reused.
+    engine::TemplateRef popupScore{std::string("Prefabs/PopupScore")};
 
     template <class B>
     static void Reflect(B& b) {
@@ -112,9 +137,13 @@ public:
             .Field("Balls", &mainscript::Balls)
             .Field("starsObject", &mainscript::starsObject)
             .Field("arcadeMode", &mainscript::arcadeMode)
-            .Field("gameOverBorder", &mainscript::gameOverBorder);
+            .Field("gameOverBorder", &mainscript::gameOverBorder)
+            .Field("rainEffect", &mainscript::rainEffect)
+            .Field("perfect", &mainscript::perfect)
+            .Field("popupScore", &mainscript::popupScore);
     }
 
 private:
     engine::AudioSource* OwnSound();
+    engine::Ref<engine::GameObject> scoreCanvas_;
 };

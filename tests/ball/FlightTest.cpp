@@ -132,7 +132,7 @@ TEST_F(FlightTest, WithAPredictionTheBallStopsWithinAUnitOfTheSlotAndPopsWaterOn
     ball* shot = WaitReady();
     ASSERT_NE(shot, nullptr);
     engine::Ref<GameObject> water = At(13, 6);
-    GameObject* blue = At(9, 6);
+    GameObject* column = At(9, 6);  // the end of the stone column
     for (int i = 0; i < 3; ++i) driver.Aim(SceneDriver::ShotPoint(0));
     engine::Ref<GameObject> slot = Builder().targetBall;
     ASSERT_TRUE(slot);
@@ -147,9 +147,10 @@ TEST_F(FlightTest, WithAPredictionTheBallStopsWithinAUnitOfTheSlotAndPopsWaterOn
         Frame();
     }
     EXPECT_GE(lastDistance, ball::kNearTarget);
-    EXPECT_FALSE(water) << "the water ball on the way is popped and the shot flies on";
+    EXPECT_TRUE(!water || water->layer() == 0) << "the water ball on the way is popped and the shot flies on";
 
     ASSERT_TRUE(driver.Settle());
+    EXPECT_FALSE(water);
     EXPECT_EQ(slot->GetComponent<Grid>()->busy.Get(), &shot->gameObject());
     Vec3 at = shot->transform().position();
     EXPECT_NEAR(Vec2::Distance(at.xy(), slot->transform().position().xy()), 0, 1e-4f);
@@ -169,8 +170,8 @@ TEST_F(FlightTest, WithAPredictionTheBallStopsWithinAUnitOfTheSlotAndPopsWaterOn
             if (r.Get() == o) return true;
         return false;
     };
-    EXPECT_TRUE(has(shot, blue));
-    EXPECT_TRUE(has(blue->GetComponent<ball>(), &shot->gameObject()));
+    EXPECT_TRUE(has(shot, column));
+    EXPECT_TRUE(has(column->GetComponent<ball>(), &shot->gameObject()));
     EXPECT_EQ(shot->row, slot->GetComponent<Grid>()->x);
 }
 
@@ -227,7 +228,7 @@ TEST_F(FlightTest, OnlyAFireBallIsRemovedOutsideTheBoardsBand) {
         engine::Ref<GameObject> ref = o;
         o->GetComponent<ball>()->fireBall = c.fire;
         o->transform().SetPosition({0, c.y, -10});
-        Frame(2);
+        Frame(15);  // its pop takes 0.2 s
         EXPECT_EQ(!ref, c.removed);
     }
 }

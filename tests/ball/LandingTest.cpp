@@ -13,6 +13,8 @@ namespace {
 
 class LandingTest : public gametest::ShotSceneTest {
 protected:
+    // Stones: a kind no shot has, so that no landing here makes a match.
+    static constexpr int kStone = 20;
     // A shot ball stopped next to `touched`, as a contact would stop it.
     ball* StopNextTo(GameObject* touched, Vec2 offset = {0, -0.4f}) {
         ball* b = WaitReady();
@@ -57,8 +59,8 @@ TEST_F(LandingTest, WithoutAPredictionTheSlotComesFromBesideTheTouchedBall) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart("empty");
-        GameObject* touched = Place(c.touched.r, c.touched.c, 1);
-        for (const Cell& b : c.busy) Place(b.r, b.c, 1);
+        GameObject* touched = Place(c.touched.r, c.touched.c, kStone);
+        for (const Cell& b : c.busy) Place(b.r, b.c, kStone);
         size_t before = Builder().CreatedBalls.size();
         ball* shot = StopNextTo(touched);
         ASSERT_NE(shot, nullptr);
@@ -77,7 +79,9 @@ TEST_F(LandingTest, WithoutAPredictionTheSlotComesFromBesideTheTouchedBall) {
 
 TEST_F(LandingTest, APredictedSlotIsTakenWhateverWasTouched) {
     StartLevelFile(FixtureLevel("empty"));
-    GameObject* touched = Place(4, 5, 1);
+    GameObject* touched = Place(4, 5, kStone);
+    // A neighbour there, so that the landed ball is not left alone (it would fall).
+    Place(10, 3, kStone);
     Builder().targetBall = &Slot(10, 2)->gameObject();
     ball* shot = StopNextTo(touched);
     EXPECT_EQ(SlotOf(&shot->gameObject()), "10,2");
@@ -114,13 +118,15 @@ TEST_F(LandingTest, NeighbourListsHoldTheSixTouchingBallsAndNeverMoreThanEight) 
 
 TEST_F(LandingTest, ALandedBallIsLinkedBackUnlessTheNeighboursListIsFull) {
     StartLevelFile(FixtureLevel("empty"));
-    ball* left = Place(4, 4, 1)->GetComponent<ball>();
-    ball* right = Place(4, 6, 1)->GetComponent<ball>();
-    left->connectNearBalls();
-    right->connectNearBalls();
-    ASSERT_EQ(left->nearBalls.size(), 1u);
+    ball* left = Place(4, 4, kStone)->GetComponent<ball>();
+    ball* right = Place(4, 6, kStone)->GetComponent<ball>();
+    // Each lists only itself (a lone ball that searched would fall).
+    for (ball* b : {left, right}) {
+        b->nearBalls = {&b->gameObject()};
+        b->countNEarBalls = 1;
+    }
     // The right ball already lists eight.
-    for (int i = 0; i < 7; ++i) right->nearBalls.emplace_back(Place(20, i, 1));
+    for (int i = 0; i < 7; ++i) right->nearBalls.emplace_back(Place(20, i, kStone));
     right->countNEarBalls = 8;
     Builder().targetBall = &Slot(4, 5)->gameObject();
     ball* shot = StopNextTo(At(4, 4), {0.3f, -0.3f});
@@ -150,7 +156,7 @@ TEST_F(LandingTest, BallsJustBelowTheLineAnchorTheBoardAndALoneBallElsewhereFall
     EXPECT_EQ(anchors.size(), 11u);
 
     // A ball with no neighbour: near the line it anchors, far below it is cut loose.
-    ball* lone = Place(20, 5, 1)->GetComponent<ball>();
+    ball* lone = Place(20, 5, kStone)->GetComponent<ball>();
     Builder().topBorderBall = false;
     lone->connectNearBalls();
     EXPECT_EQ(lone->nearBalls.size(), 1u);

@@ -122,7 +122,7 @@ TEST_F(GameControllerTest, TheDeveloperClearNeverPopsTheCentreBall) {
     GameObject* parent = Controller().Balls.Get();
     ASSERT_GT(parent->transform().childCount(), 1);
     Controller().destroyAllballs();
-    Frame();
+    Frame(15);  // each pop takes 0.2 s
     ASSERT_EQ(parent->transform().childCount(), 1);
     EXPECT_EQ(parent->transform().GetChild(0)->gameObject().tag, "centerball");
     ASSERT_TRUE(Controller().centerBall);
@@ -141,7 +141,7 @@ TEST_F(GameControllerTest, TheBorderCheckPopsOnlyTheBallsInABorderZone) {
     area->SetRadius(0.1f);
     area->SetTrigger(true);
     Controller().CheckBallsBorderCross();
-    Frame();
+    Frame(15);  // its pop takes 0.2 s
     EXPECT_FALSE(inside);
     EXPECT_EQ(b.CreatedBalls.size(), before - 1);
 }

@@ -115,17 +115,17 @@ TEST_F(AimTest, ThePreviewStopsAtTheFirstBallPastWaterAndPredictsAFreeSlotBeside
     ball* shot = WaitReady();
     ASSERT_NE(shot, nullptr);
     GameObject* water = At(13, 6);
-    GameObject* blue = At(9, 6);
+    GameObject* column = At(9, 6);  // the end of the stone column
     ASSERT_EQ(water->tag, "water");
     driver.Aim(SceneDriver::ShotPoint(0));
     DrawLine& preview = *DrawLine::Instance;
 
-    // The dots cross the water ball and stop at the blue one.
+    // The dots cross the water ball and stop at the end of the stone column.
     ASSERT_GE(preview.positionScanBall, 2);
     EXPECT_EQ(preview.positionScanRow, 1);
     GameObject* met = preview.pointers[static_cast<size_t>(preview.positionScanBall)].Get();
     float reach = LinePoint::kDefaultRadius + 0.25f;
-    EXPECT_LT(Vec2::Distance(Pos(met), Pos(blue)), reach);
+    EXPECT_LT(Vec2::Distance(Pos(met), Pos(column)), reach);
     EXPECT_GT(Pos(met).y, Pos(water).y);
     for (int i = 0; i < DrawLine::kDots; ++i) {
         GameObject* dot = preview.pointers[static_cast<size_t>(i)].Get();
@@ -134,11 +134,11 @@ TEST_F(AimTest, ThePreviewStopsAtTheFirstBallPastWaterAndPredictsAFreeSlotBeside
         }
     }
 
-    // The predicted slot is free, beside the blue ball, and the marker shows the launch ball on it.
+    // The predicted slot is free, beside the column's end, and the marker shows the launch ball on it.
     GameObject* slot = Builder().targetBall.Get();
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->GetComponent<Grid>()->busy);
-    EXPECT_NEAR(Vec2::Distance(Pos(slot), Pos(blue)), Builder().box_width, 1e-3f);
+    EXPECT_NEAR(Vec2::Distance(Pos(slot), Pos(column)), Builder().box_width, 1e-3f);
     GameObject& marker = *Builder().ballGPS;
     ExpectNear(Pos(&marker), Pos(slot));
     EXPECT_EQ(marker.GetComponent<engine::SpriteRenderer>()->sprite,

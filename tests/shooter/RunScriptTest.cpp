@@ -70,7 +70,8 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
     EXPECT_EQ(last["limitAmountDisplay"], 19);
     EXPECT_TRUE(last["launch"].is_string());
     EXPECT_GT(last["frame"].get<int>(), first["frame"].get<int>());
-    // The water ball (13, 6) is gone and the shot sits beside the blue column.
+    // The water ball (13, 6) is gone, the stone that hung with it has fallen, and the shot sits
+    // beside the stone column.
     auto has = [](const nlohmann::ordered_json& board, int r, int c) {
         for (auto& e : board)
             if (e[0] == r && e[1] == c) return true;
@@ -78,7 +79,8 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
     };
     EXPECT_TRUE(has(first["board"], 13, 6));
     EXPECT_FALSE(has(last["board"], 13, 6));
-    EXPECT_EQ(last["board"].size(), first["board"].size());
+    EXPECT_FALSE(has(last["board"], 13, 5));
+    EXPECT_EQ(last["board"].size(), first["board"].size() - 1);
     EXPECT_EQ(lines[1], lines[2]) << "the closing line repeats the state after the last command";
 }
 
