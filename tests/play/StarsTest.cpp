@@ -1,0 +1,114 @@
+#include "level/LevelData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "play/LevelCleared.h"
+#include "play/ProgressBarScript.h"
+#include "progress/InitScript.h"
+#include "support/PlaySceneTest.h"
+
+using engine::GameObject;
+
+namespace {
+
+class StarsTest : public gametest::PlaySceneTest {
+protected:
+    static bool Lit(int mark) { return Shown("TopBar/ScoreBar/Star" + std::to_string(mark) + "/Lit"); }
+};
+
+TEST_F(StarsTest, StarsFollowTheScoreUpwardsOnly) {
+    StartSmall({.star1 = 100, .star2 = 200, .star3 = 300});
+    struct Step {
+        int score;
+        int stars;
+        bool lit1, lit2, lit3;
+    };
+    // A jump over several thresholds lands on the highest; a lower score takes nothing back.
+    const Step steps[] = {{0, 0, false, false, false},  {99, 0, false, false, false},
+                          {100, 1, true, false, false}, {50, 1, true, false, false},
+                          {310, 3, true, true, true},   {150, 3, true, true, true}};
+    for (const Step& s : steps) {
+        mainscript::score = s.score;
+        Frame();
+        EXPECT_EQ(Controller().stars, s.stars) << s.score;
+        EXPECT_EQ(Lit(1), s.lit1) << s.score;
+        EXPECT_EQ(Lit(2), s.lit2) << s.score;
+        EXPECT_EQ(Lit(3), s.lit3) << s.score;
+    }
+}
+
+TEST_F(StarsTest, TheScoreBarFillsTowardsThreeStarsWithItsMarksPlacedByTheThresholds) {
+    StartSmall({.star1 = 100, .star2 = 250, .star3 = 500});
+    ProgressBarScript& bar = *ProgressBarScript::Instance;
+    auto* fill = bar.fillImage.Get();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->fillAmount, 0);
+    float w = bar.rectStar->size().x;
+    auto markX = [](const char* name) {
+        return Ui(std::string("TopBar/ScoreBar/") + name)
+            ->GetComponent<engine::RectTransform>()
+            ->anchoredPosition.x;
+    };
+    EXPECT_FLOAT_EQ(markX("Star1"), w * 0.2f + 37);
+    EXPECT_FLOAT_EQ(markX("Star2"), w * 0.5f + 37);
+    // The last mark stays at the end of the track.
+    EXPECT_FLOAT_EQ(markX("Star3"), w + 37);
+    for (auto [score, fraction] : {std::pair{125, 0.25f}, {500, 1.f}, {750, 1.5f}}) {
+        mainscript::score = score;
+        Frame();
+        EXPECT_FLOAT_EQ(fill->fillAmount, fraction) << score;
+    }
+}
+
+TEST_F(StarsTest, TheLevelCompleteWindowShowsEachEarnedStarInTurn) {
+    struct Case {
+        int score;
+        int shown;
+    };
+    for (Case c : {Case{5, 0}, Case{10, 1}, Case{25, 2}, Case{30, 3}}) {
+        SCOPED_TRACE(c.score);
+        if (MeshRegister* pool = MeshRegister::instance.Get()) pool->Reset();
+        StartSmall({.star1 = 10, .star2 = 20, .star3 = 30});
+        mainscript::score = c.score;
+        EXPECT_EQ(LevelCleared::StarsShown(c.score), c.shown);
+        Ui("MenuComplete")->SetActive(true);
+        auto shownAt = [&](float t) {
+            Wait(t);
+            int n = 0;
+            for (int i = 1; i <= 3; ++i) n += Shown("MenuComplete/Image/Star" + std::to_string(i));
+            return n;
+        };
+        // Star 1 at once, star 2 after 0.7 s, star 3 after 1.2 s.
+        EXPECT_EQ(shownAt(0.05f), std::min(c.shown, 1));
+        EXPECT_EQ(shownAt(0.6f), std::min(c.shown, 1));
+        EXPECT_EQ(shownAt(0.1f), std::min(c.shown, 2));
+        EXPECT_EQ(shownAt(0.5f), c.shown);
+        EXPECT_EQ(Ui("MenuComplete/Image/Scores")->GetComponent<engine::Text>()->text,
+                  std::to_string(c.score));
+    }
+}
+
+TEST_F(StarsTest, CountersShowLivesAndGems) {
+    StartSmall({});
+    InitScript::SetLifes(4);
+    InitScript::SetGems(37);
+    Ui("MenuGameOver")->SetActive(true);
+    Ui("MenuPreGameOver")->SetActive(true);
+    Frame();
+    EXPECT_EQ(Ui("MenuGameOver/Image/Lifes")->GetComponent<engine::Text>()->text, "4");
+    EXPECT_EQ(Ui("MenuPreGameOver/Offers/GemsBalance/Gems")->GetComponent<engine::Text>()->text, "37");
+}
+
+TEST_F(StarsTest, TheFirstLaunchGrantsLivesAndGemsAndTheCapHoldsForGifts) {
+    StartSmall({});
+    EXPECT_EQ(InitScript::Lifes(), 5);
+    EXPECT_EQ(InitScript::Gems(), 50);
+    InitScript& player = *InitScript::Instance;
+    player.AddLife(1);
+    EXPECT_EQ(InitScript::Lifes(), 5);
+    InitScript::SetLifes(0);
+    player.SpendLife(1);
+    EXPECT_EQ(InitScript::Lifes(), 0);
+}
+
+}  // namespace
