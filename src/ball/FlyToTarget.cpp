@@ -23,6 +23,8 @@ engine::Sequence ball::FlyToTarget() {
         }
         if (carries) sr->sprite.clear();
     }
+    // Off the board, which may be gliding meanwhile: the display stays where it is.
+    transform().SetParent(nullptr);
     engine::Vec3 from = transform().position();
     engine::AnimationCurve x;
     x.AddKey(0, from.x);

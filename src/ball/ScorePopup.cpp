@@ -49,6 +49,8 @@ void ScorePopup::Begin(int value, engine::Vec3 position) {
         for (auto* t : texts) colours_.push_back(t->color);
     }
     for (auto* t : texts) t->text = std::to_string(value);
+    // Big scores show bigger.
+    size_ = value >= 1000 ? 1.5f : value >= 300 ? 1.25f : 1.f;
     worldPosition = position;
     startTime = engine::Time::time();
     self.transform().SetLocalScale({1, 1, 1});
@@ -80,7 +82,7 @@ void ScorePopup::Place(float t) {
     }
     // Pops in a little larger than its size, settles, then fades out over its last 40 %.
     float scale = t < 0.1f ? 0.6f + 0.6f * (t / 0.1f) : t < 0.2f ? 1.2f - 0.2f * ((t - 0.1f) / 0.1f) : 1.f;
-    self.transform().SetLocalScale({scale, scale, 1});
+    self.transform().SetLocalScale({scale * size_, scale * size_, 1});
     float alpha = u < 0.6f ? 1.f : 1.f - (u - 0.6f) / 0.4f;
     auto texts = self.GetComponentsInChildren<engine::Text>(true);
     for (size_t i = 0; i < texts.size() && i < colours_.size(); ++i) {

@@ -36,4 +36,5 @@ private:
     // Places, scales and fades the popup for time t since it began.
     void Place(float t);
     std::vector<engine::Color> colours_;
+    float size_ = 1;
 };

@@ -520,7 +520,8 @@ void ball::connectNearBalls() {
     if (nearBalls.size() > 1) return;
     // No neighbour but itself: near the line it anchors the board, elsewhere it falls.
     if (NearLine(*this)) AddTopBorder(*this);
-    if (!newBall && !isTopBorder && !ballSpecial()) {
+    // A ball already popping does not fall as well (its neighbours may have popped with it).
+    if (!newBall && !isTopBorder && !ballSpecial() && !destroyed) {
         if (creatorBall* cb = creatorBall::Instance.Get()) cb->topBorderBall = true;
         StartFall();
     }

@@ -40,6 +40,18 @@ void mainscript::connectNearBallsGlobalNew() {
         }
         b->nearBalls.clear();
     }
+    // A ball leaves the builder's list the moment it pops or falls, so the walk above seldom
+    // finds one: the lists also drop every entry that is gone, popping (layer 0) or falling
+    // (13), so that a ball whose neighbours have all left counts as alone.
+    for (const Ref<ball>& r : builder->CreatedBalls) {
+        ball* b = r.Get();
+        if (!b) continue;
+        std::erase_if(b->nearBalls, [](const Ref<GameObject>& x) {
+            GameObject* o = x.Get();
+            return !o || o->IsBeingDestroyed() || o->layer() == 0 || o->layer() == 13;
+        });
+        b->countNEarBalls = static_cast<int>(b->nearBalls.size());
+    }
 }
 
 void mainscript::destroyAloneBall() {
