@@ -17,7 +17,8 @@ void mainscript::destroy(GameObject* obj) {
     if (obj->name.starts_with("ball")) obj->SetLayer(0);
     engine::Log::Info("{}", obj->name);
     ball* b = obj->GetComponent<ball>();
-    if (!b) return;
+    // A ball already popping is not popped twice.
+    if (!b || b->destroyed) return;
     b->SetDestroyed(true);
     b->growUp();
 }
