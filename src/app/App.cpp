@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayCommand.h"
 #include "app/LevelInfoCommand.h"
 #include "app/RunCommand.h"
 #include "app/ScreenshotCommand.h"
@@ -29,6 +30,7 @@ constexpr const char* kUsage =
     "usage: hexpop [--scene NAME (default game)] [--level N] [--data DIR] [--prefs DIR] [--headless]\n"
     "       hexpop level-info PATH [--seed S] [--mode-only]\n"
     "       hexpop run --level N|PATH [--seed S] [--script FILE|-] [--prefs DIR] [--frame-time SECONDS]\n"
+    "       hexpop autoplay --level N|PATH [--games K] [--seed S] [--data DIR]\n"
     "       hexpop screenshot --scene NAME [--level N] [--after SECONDS] [--size WxH] --out FILE.png [--data "
     "DIR]";
 constexpr double kFrame = 1.0 / 60.0;
@@ -85,6 +87,7 @@ int App::Main(int argc, char** argv) {
     if (!args.empty() && args[0] == "level-info")
         return LevelInfoCommand::Run({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "run") return RunCommand::Run({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "autoplay") return AutoplayCommand::Run({args.begin() + 1, args.end()});
 
     std::filesystem::path dataDir;
     std::filesystem::path prefsDir;
