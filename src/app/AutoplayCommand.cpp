@@ -216,6 +216,7 @@ int AutoplayCommand::Run(const std::vector<std::string>& args) {
     else
         j["meanShotsToWin"] = nullptr;
     std::printf("%s\n", j.dump().c_str());
+    std::fflush(stdout);
     return 0;
 }
 
