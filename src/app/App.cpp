@@ -30,7 +30,7 @@ constexpr const char* kUsage =
     "usage: hexpop [--scene NAME (default game)] [--level N] [--data DIR] [--prefs DIR] [--headless]\n"
     "       hexpop level-info PATH [--seed S] [--mode-only]\n"
     "       hexpop run --level N|PATH [--seed S] [--script FILE|-] [--prefs DIR] [--frame-time SECONDS]\n"
-    "       hexpop autoplay --level N|PATH [--games K] [--seed S] [--data DIR]\n"
+    "       hexpop autoplay --level N|PATH [--games K] [--seed S] [--screenshot FILE] [--data DIR]\n"
     "       hexpop screenshot --scene NAME [--level N] [--after SECONDS] [--size WxH] --out FILE.png [--data "
     "DIR]";
 constexpr double kFrame = 1.0 / 60.0;

@@ -18,6 +18,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/Random.h"
 #include "platform/device/Screen.h"
+#include "platform/render/OffscreenTarget.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
@@ -48,6 +49,7 @@ struct Options {
     int games = 10;
     uint64_t seed = 1;
     fs::path dataDir;
+    std::string screenshot;
 };
 
 int Parse(const std::vector<std::string>& args, Options& o) {
@@ -57,7 +59,7 @@ int Parse(const std::vector<std::string>& args, Options& o) {
             std::printf("%s\n", AutoplayCommand::kUsage);
             return -1;
         }
-        if (a != "--level" && a != "--games" && a != "--seed" && a != "--data")
+        if (a != "--level" && a != "--games" && a != "--seed" && a != "--data" && a != "--screenshot")
             return UsageError("unknown argument \"" + a + "\"");
         if (i + 1 >= args.size() || args[i + 1].empty()) return UsageError(a + " needs a value");
         const std::string& v = args[++i];
@@ -71,6 +73,8 @@ int Parse(const std::vector<std::string>& args, Options& o) {
         } else if (a == "--seed") {
             if (!WholeNumber(v, n)) return UsageError("--seed needs a whole number, got \"" + v + "\"");
             o.seed = n;
+        } else if (a == "--screenshot") {
+            o.screenshot = v;
         } else {
             o.dataDir = v;
         }
@@ -95,8 +99,19 @@ bool Won() {
     return s == GameState::Win || s == GameState::ShowAdAfterWin;
 }
 
+// The end window with its stars in place, drawn into a PNG file.
+void Screenshot(SceneDriver& driver, const std::string& file) {
+    driver.Wait(2);
+    engine::OffscreenTarget target(engine::Screen::width(), engine::Screen::height());
+    driver.Frame();
+    std::string why;
+    if (!target.ok() || !target.SavePng(file, &why))
+        std::fprintf(stderr, "hexpop autoplay: no screenshot: %s\n",
+                     target.ok() ? why.c_str() : target.error().c_str());
+}
+
 // One game from a fresh scene; false (with the reason on standard error) if it cannot start.
-bool PlayOne(const Options& o, uint64_t seed, Game& g) {
+bool PlayOne(const Options& o, uint64_t seed, bool last, Game& g) {
     // Leaving a game scene gives the pools back, as the windows do.
     if (BallMeshRegister* balls = BallMeshRegister::instance.Get()) balls->Reset();
     if (MeshRegister* slots = MeshRegister::instance.Get()) slots->Reset();
@@ -139,6 +154,7 @@ bool PlayOne(const Options& o, uint64_t seed, Game& g) {
     mainscript* m = mainscript::Instance.Get();
     g.stars = g.won && m ? m->stars : 0;
     g.score = mainscript::score;
+    if (last && !o.screenshot.empty()) Screenshot(driver, o.screenshot);
     return true;
 }
 
@@ -181,7 +197,7 @@ int AutoplayCommand::Run(const std::vector<std::string>& args) {
     double stars = 0, score = 0, shotsToWin = 0;
     for (int i = 0; i < o.games; ++i) {
         Game g;
-        if (!PlayOne(o, o.seed + static_cast<uint64_t>(i), g)) {
+        if (!PlayOne(o, o.seed + static_cast<uint64_t>(i), i + 1 == o.games, g)) {
             status = 1;
             break;
         }
