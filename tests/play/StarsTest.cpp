@@ -1,11 +1,17 @@
+#include "app/AutoplayBot.h"
 #include "level/LevelData.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/LevelCleared.h"
 #include "play/ProgressBarScript.h"
+#include "play/TargetIcon.h"
+#include "play/TargetStarCustom.h"
 #include "progress/InitScript.h"
 #include "support/PlaySceneTest.h"
+#include "ui/TextManager.h"
+#include "ui/TextObject.h"
 
 using engine::GameObject;
 
@@ -86,6 +92,54 @@ TEST_F(StarsTest, TheLevelCompleteWindowShowsEachEarnedStarInTurn) {
         EXPECT_EQ(Ui("MenuComplete/Image/Scores")->GetComponent<engine::Text>()->text,
                   std::to_string(c.score));
     }
+}
+
+TEST_F(StarsTest, TheTargetDisplayNeverShowsMoreThanTheLevelNeeds) {
+    // One shot into the top row frees at least three of its balls; the level needs two.
+    StartSmall({.target = 2, .rows = "3 3 3 3 1 1 1 1 5 5 5\n"});
+    EXPECT_EQ(TextManager::Find("Target")->GetText()->text, "0/2");
+    AutoplayBot bot(driver);
+    ASSERT_TRUE(bot.PlayShot());
+    ASSERT_TRUE(WaitFor([] { return State() == GameState::Win; }, 5));
+    EXPECT_GT(Controller().TargetCounter, 2);
+    EXPECT_EQ(TextManager::Find("Target")->GetText()->text, "2/2");
+}
+
+TEST_F(StarsTest, TargetPicturesFollowTheLevelsMode) {
+    struct Case {
+        int mode;
+        const char* solver;  // the top bar's picture
+        const char* icon;    // a target icon's picture, unchanged for kinds without one
+    };
+    for (Case c : {Case{0, "target_star", "icon_top"}, Case{1, "panda_free", "icon_wheel"},
+                   Case{2, "smallpanda", "before"}}) {
+        SCOPED_TRACE(c.mode);
+        if (MeshRegister* pool = MeshRegister::instance.Get()) pool->Reset();
+        if (c.mode == 1)
+            StartLevelFile(FixtureLevel("wheel"));
+        else
+            StartSmall({.mode = c.mode});
+        EXPECT_EQ(Ui("TopBar/TargetIcon")->GetComponent<engine::Image>()->sprite, c.solver);
+        GameObject* o = GameObject::Create("Icon", GameObject::Find("Canvas"));
+        o->SetActive(false);
+        auto* image = o->AddComponent<engine::Image>();
+        image->sprite = "before";
+        o->AddComponent<TargetIcon>()->targets = {"icon_top", "icon_wheel"};
+        o->SetActive(true);
+        EXPECT_EQ(image->sprite, c.icon);
+    }
+}
+
+TEST_F(StarsTest, ATargetStarKeepsItsHeightAboveTheBoard) {
+    StartSmall({.rows = "0 3 1 3 1 3 1 3 1 3 1\n"});
+    GameObject* star = nullptr;
+    for (GameObject* o : engine::Scene::Get().AllObjects())
+        if (o->GetComponent<TargetStarCustom>()) star = o;
+    ASSERT_NE(star, nullptr);
+    star->transform().SetLocalPosition({0.5f, 2, 0});
+    Frame();
+    EXPECT_EQ(star->transform().localPosition().y, 6);
+    EXPECT_EQ(star->transform().localPosition().x, 0.5f);
 }
 
 TEST_F(StarsTest, CountersShowLivesAndGems) {
