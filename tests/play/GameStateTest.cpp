@@ -1,3 +1,8 @@
+#include <array>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
 #include "level/Grid.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -293,6 +298,26 @@ TEST_F(GameStateTest, DeveloperKeysWinLoseClearAndGiveOneMove) {
         if (c.on && c.key == KeyCode::W) continue;
         float shown = c.on && c.key == KeyCode::L ? 0 : c.on && c.key == KeyCode::M ? 1 : moves;
         EXPECT_EQ(LevelData::LimitAmountDisplay(), shown);
+    }
+}
+
+// The runner always reads the developer keys, whatever the build; the window only in debug builds.
+TEST(GameStateRunnerTest, TheRunnersKeyCommandWinsAndLoses) {
+    struct Case {
+        const char* key;
+        const char* state;
+    };
+    for (Case c : {Case{"W", "Win"}, Case{"L", "GameOver"}}) {
+        std::string cmd = std::string("printf 'wait 0.5\\nkey ") + c.key + "\\nwait 0.5\\n' | " +
+                          HEXPOP_BINARY + " run --level 1 --script - 2>/dev/null";
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        std::array<char, 4096> buf{};
+        while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+        EXPECT_EQ(pclose(p), 0);
+        auto last = nlohmann::json::parse(out.substr(out.rfind('{')));
+        EXPECT_EQ(last["GameStatus"], c.state) << c.key;
     }
 }
 
