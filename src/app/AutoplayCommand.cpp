@@ -1,4 +1,5 @@
 #include "app/AutoplayCommand.h"
+#include "app/CommandLine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,10 +84,6 @@ int Parse(const std::vector<std::string>& args, Options& o) {
     return 0;
 }
 
-bool IsLevelNumber(const std::string& s) {
-    return !s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string::npos;
-}
-
 struct Game {
     bool won = false;
     int stars = 0;
@@ -116,7 +113,7 @@ bool PlayOne(const Options& o, uint64_t seed, bool last, Game& g) {
     if (BallMeshRegister* balls = BallMeshRegister::instance.Get()) balls->Reset();
     if (MeshRegister* slots = MeshRegister::instance.Get()) slots->Reset();
     LevelData::ResetForTests();
-    if (IsLevelNumber(o.level)) {
+    if (CommandLine::IsLevelNumber(o.level)) {
         creatorBall::levelFileOverride.clear();
         engine::PlayerPrefs::SetInt("OpenLevel", std::atoi(o.level.c_str()));
     } else {
@@ -218,7 +215,7 @@ int AutoplayCommand::Run(const std::vector<std::string>& args) {
     if (status != 0) return status;
 
     nlohmann::ordered_json j;
-    if (IsLevelNumber(o.level))
+    if (CommandLine::IsLevelNumber(o.level))
         j["level"] = std::atoi(o.level.c_str());
     else
         j["level"] = o.level;

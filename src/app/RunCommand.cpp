@@ -1,4 +1,5 @@
 #include "app/RunCommand.h"
+#include "app/CommandLine.h"
 
 #include <cmath>
 #include <cstdio>
@@ -98,10 +99,6 @@ int Parse(const std::vector<std::string>& args, Options& o) {
     }
     if (o.level.empty()) return UsageError("--level is required");
     return 0;
-}
-
-bool IsLevelNumber(const std::string& s) {
-    return !s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
 }  // namespace
@@ -212,7 +209,7 @@ int RunCommand::Run(const std::vector<std::string>& args) {
         prefs = pattern;
     }
     engine::PlayerPrefs::Open(prefs);
-    if (IsLevelNumber(o.level)) {
+    if (CommandLine::IsLevelNumber(o.level)) {
         creatorBall::levelFileOverride.clear();
         engine::PlayerPrefs::SetInt("OpenLevel", std::atoi(o.level.c_str()));
     } else {

@@ -8,22 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/HexpopProcess.h"
+
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-};
+using Result = hexpoptest::ProcessResult;
 
 Result LevelInfo(const std::string& args) {
-    std::string cmd = std::string(HEXPOP_BINARY) + " level-info " + args + " 2>/dev/null";
-    Result r{0, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return hexpoptest::RunHexpop("level-info " + args);
 }
 
 TEST(LevelInfoTest, EveryStarterLevelReadsAsAWholeBoard) {
