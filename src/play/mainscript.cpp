@@ -39,6 +39,13 @@ constexpr const char* kBallParent = "-Ball";
 constexpr const char* kScores = "Scores";
 constexpr const char* kSwish = "swish";
 
+// A copy of the children: popping and border checks take balls off the parent while we walk it.
+std::vector<engine::Ref<GameObject>> ChildRefs(GameObject& parent) {
+    std::vector<engine::Ref<GameObject>> out;
+    for (engine::Transform* t : parent.transform().children()) out.emplace_back(&t->gameObject());
+    return out;
+}
+
 GameObject* FindIfUnset(const engine::Ref<GameObject>& field, const char* name) {
     if (GameObject* o = field.Get()) return o;
     return GameObject::Find(name);
@@ -174,9 +181,7 @@ void mainscript::ChangeBoost() {
 void mainscript::CheckBallsBorderCross() {
     GameObject* parent = Balls.Get();
     if (!parent) return;
-    std::vector<engine::Ref<GameObject>> children;
-    for (engine::Transform* t : parent->transform().children()) children.emplace_back(&t->gameObject());
-    for (auto& r : children) {
+    for (auto& r : ChildRefs(*parent)) {
         GameObject* o = r.Get();
         if (ball* b = o ? o->GetComponent<ball>() : nullptr) b->CheckBallCrossedBorder();
     }
@@ -185,10 +190,7 @@ void mainscript::CheckBallsBorderCross() {
 void mainscript::destroyAllballs() {
     GameObject* parent = Balls.Get();
     if (!parent) return;
-    // A copy: popping takes balls off the parent while we walk it.
-    std::vector<engine::Ref<GameObject>> children;
-    for (engine::Transform* t : parent->transform().children()) children.emplace_back(&t->gameObject());
-    for (auto& r : children) {
+    for (auto& r : ChildRefs(*parent)) {
         GameObject* o = r.Get();
         if (o && o->tag != "centerball") destroy(o);
     }
