@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "       hexpop run --level N|PATH [--seed S] [--script FILE|-] [--prefs DIR] [--frame-time SECONDS]\n"
     "       hexpop autoplay --level N|PATH [--games K] [--seed S] [--screenshot FILE] [--data DIR]\n"
     "       hexpop screenshot --scene NAME [--level N] [--after SECONDS] [--size WxH] --out FILE.png [--data "
-    "DIR]";
+    "DIR]\n"
+    "every command also takes --verbose (debug lines on stderr)";
 constexpr double kFrame = 1.0 / 60.0;
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -82,6 +83,8 @@ void RunWindowed() {
 
 int App::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Every command takes --verbose: the game's debug lines on stderr.
+    if (std::erase(args, std::string("--verbose")) > 0) engine::Log::SetVerbose(true);
     if (!args.empty() && args[0] == "screenshot")
         return ScreenshotCommand::Run({args.begin() + 1, args.end()}, argv[0]);
     if (!args.empty() && args[0] == "level-info")

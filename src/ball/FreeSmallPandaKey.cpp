@@ -8,7 +8,7 @@ void ball::FreeSmallPandaKey() {
     if (kind) kind->SmallPandaKey = false;
     PandaAnimation* panda = gameObject().GetComponentInChildren<PandaAnimation>(true);
     if (!panda) {
-        engine::Log::Info("{}", gameObject().name);
+        engine::Log::Debug("{}", gameObject().name);
         return;
     }
     // Off the ball, so that it outlives it. Its flight off the board (PandaAnimation.Fly) comes

@@ -60,7 +60,7 @@ engine::Sequence ball::explode() {
     if (Grid* g = grid.Get()) g->busy = nullptr;
     mainscript* m = mainscript::Instance.Get();
     if (ballSpecial() && !isAddTarget && m) {
-        engine::Log::Info("Add In Ball {}", self.name);
+        engine::Log::Debug("Add In Ball {}", self.name);
         m->TargetCounter += 1;
         isAddTarget = true;
         if (TextObject* t = TextManager::Find("Target")) t->UpdateInfor(m->TargetProgressText());
@@ -110,6 +110,6 @@ engine::Sequence ball::explode() {
     if (fireBall) {
         if (mainscript* controller = mainscript::Instance.Get()) controller->boostType = BoostType::None;
     }
-    engine::Log::Info("Destroy");
+    engine::Log::Debug("Destroy");
     engine::Destroy(&self);
 }

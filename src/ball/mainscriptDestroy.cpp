@@ -15,7 +15,7 @@ using engine::Ref;
 void mainscript::destroy(GameObject* obj) {
     if (!obj) return;
     if (obj->name.starts_with("ball")) obj->SetLayer(0);
-    engine::Log::Info("{}", obj->name);
+    engine::Log::Debug("{}", obj->name);
     ball* b = obj->GetComponent<ball>();
     // A ball already popping is not popped twice.
     if (!b || b->destroyed) return;
@@ -40,7 +40,7 @@ void mainscript::destroy(std::vector<Ref<GameObject>> b) {
         } else {
             B->Fly();
             forget(B);
-            engine::Log::Info("Add In MainScript {}", O->name);
+            engine::Log::Debug("Add In MainScript {}", O->name);
             TargetCounter += 1;
             B->isAddTarget = true;
             if (TextObject* t = TextManager::Find("Target")) t->UpdateInfor(TargetProgressText());

@@ -127,7 +127,6 @@ bool creatorBall::LoadDataFromLocal(int currentLevel) {
         std::ifstream in(levelFileOverride, std::ios::binary);
         if (!in) {
             levelError = levelFileOverride + ": cannot open the level file";
-            engine::Log::Warning("{}", levelError);
             return false;
         }
         std::ostringstream ss;
@@ -143,7 +142,6 @@ bool creatorBall::LoadDataFromLocal(int currentLevel) {
     if (!text) {
         levelError = "level " + std::to_string(currentLevel) + ": no level file \"" + path + "\" in " +
                      (engine::Resources::DataDir() / "levels").string();
-        engine::Log::Warning("{}", levelError);
         return false;
     }
     return ProcessGameDataFromString(*text);
@@ -154,8 +152,8 @@ bool creatorBall::ProcessGameDataFromString(const std::string& mapText) {
     try {
         level = LevelText::Parse(mapText, maxCols);
     } catch (const LevelFormatError& e) {
+        // The caller reports it once, naming where the level came from.
         levelError = e.what();
-        engine::Log::Warning("level not readable: {}", levelError);
         return false;
     }
     levelError.clear();

@@ -99,7 +99,7 @@ void GamePlay::SetGameStatus(GameState v) {
             break;
         case GameState::Win:
             StopAllCoroutines();
-            engine::Log::Info("winStarted {}", winStarted ? "True" : "False");
+            engine::Log::Debug("winStarted {}", winStarted ? "True" : "False");
             if (!winStarted) StartCoroutine(WinAction());
             break;
         case GameState::WaitAfterClose:
@@ -135,7 +135,7 @@ engine::Sequence GamePlay::LoseAction() {
         if (GameObject* window = CanvasChild(kMenuPreGameOver)) {
             window->SetActive(true);
             engine::Transform* panel = window->transform().GetChild(3);
-            if (!secondChance) engine::Log::Warning("Show Second Chance When Has Ads");
+            if (!secondChance) engine::Log::Debug("Show Second Chance When Has Ads");
             if (panel) {
                 auto* p = panel->gameObject().GetComponent<engine::RectTransform>();
                 engine::Transform* first = panel->GetChild(0);

@@ -152,7 +152,7 @@ void AnimationManager::Next() {
 
 void AnimationManager::OnCompleteScenePressed(std::string scene) {
     // The bonus stage of a level comes with the end-of-level bonus.
-    engine::Log::Warning("Hide Banner");
+    engine::Log::Debug("Hide Banner");
     LoadScene(scene.empty() ? kMap : scene, true);
 }
 

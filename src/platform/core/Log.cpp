@@ -9,6 +9,7 @@ namespace {
 LogCapture* g_capture = nullptr;
 bool g_quiet = false;
 bool g_silent = false;
+bool g_verbose = false;
 
 spdlog::logger& Logger() {
     // stderr keeps stdout free for tool output (state lines, JSON).
@@ -28,13 +29,19 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (g_silent) return;
     if (level == LogLevel::Warning) {
         Logger().warn("{}", line);
-    } else if (!g_quiet) {
+    } else if (level == LogLevel::Info && !g_quiet) {
+        Logger().info("{}", line);
+    } else if (level == LogLevel::Debug && g_verbose) {
         Logger().info("{}", line);
     }
 }
 
 void Log::SetQuiet(bool quiet) {
     g_quiet = quiet;
+}
+
+void Log::SetVerbose(bool verbose) {
+    g_verbose = verbose;
 }
 
 void Log::SetSilent(bool silent) {

@@ -1,5 +1,6 @@
 #pragma once
-// Plain-text diagnostics at two levels. Tests capture lines with LogCapture.
+// Plain-text diagnostics: information a user needs, warnings, and debug lines (the game's own
+// diagnostic trail) that the console shows only when verbose. Tests capture lines with LogCapture.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,12 +9,16 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning };
+enum class LogLevel { Debug, Info, Warning };
 
 class Log {
 public:
     static void Write(LogLevel level, std::string_view line);
 
+    template <class... A>
+    static void Debug(fmt::format_string<A...> f, A&&... args) {
+        Write(LogLevel::Debug, fmt::format(f, std::forward<A>(args)...));
+    }
     template <class... A>
     static void Info(fmt::format_string<A...> f, A&&... args) {
         Write(LogLevel::Info, fmt::format(f, std::forward<A>(args)...));
@@ -24,6 +29,8 @@ public:
     }
     // Quiet mode drops information lines from the console (tools that print JSON use it).
     static void SetQuiet(bool quiet);
+    // Verbose mode prints debug lines too.
+    static void SetVerbose(bool verbose);
     // Silent mode prints nothing at all (tools whose whole output is their result).
     static void SetSilent(bool silent);
 };
