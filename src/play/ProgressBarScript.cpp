@@ -1,5 +1,7 @@
 #include "play/ProgressBarScript.h"
 
+#include <algorithm>
+
 #include "level/LevelData.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
@@ -13,15 +15,21 @@ void ProgressBarScript::Start() {
     engine::RectTransform* track = rectStar.Get();
     if (!track || LevelData::star3 <= 0) return;
     float w = track->size().x;
-    auto place = [&](const char* name, int stars) {
+    auto mark = [&](const char* name) -> engine::RectTransform* {
         engine::Transform* t = transform().Find(name);
-        auto* r = t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-        if (!r) return;
-        float ratio = static_cast<float>(stars) / static_cast<float>(LevelData::star3);
-        r->anchoredPosition.x = w * ratio + 37;
+        return t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     };
-    place("Star1", LevelData::star1);
-    place("Star2", LevelData::star2);
+    auto at = [&](int stars) {
+        return w * static_cast<float>(stars) / static_cast<float>(LevelData::star3) + 37;
+    };
+    // Close thresholds would put the marks over each other: each keeps at least its own width
+    // from the next one up, moving left of its threshold only as far as that needs.
+    engine::RectTransform* third = mark("Star3");
+    float gap = (third ? third->size().x : 40.f) + 2;
+    float x2 = std::min(at(LevelData::star2), at(LevelData::star3) - gap);
+    float x1 = std::min(at(LevelData::star1), x2 - gap);
+    if (engine::RectTransform* r = mark("Star2")) r->anchoredPosition.x = x2;
+    if (engine::RectTransform* r = mark("Star1")) r->anchoredPosition.x = x1;
 }
 
 void ProgressBarScript::UpdateDisplay(float score) {
