@@ -132,7 +132,7 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
         };
         if (c.name == "aim") {
             if (!numbers(2, 2)) return fail("needs two numbers: aim X Y");
-        } else if (c.name == "release" || c.name == "swap" || c.name == "state") {
+        } else if (c.name == "release" || c.name == "swap" || c.name == "state" || c.name == "check") {
             if (w.size() != 1) return fail("takes no arguments");
         } else if (c.name == "shoot") {
             if (!numbers(1, 1)) return fail("needs an angle in degrees: shoot DEG");
@@ -269,6 +269,12 @@ int RunCommand::Run(const std::vector<std::string>& args) {
             engine::KeyCode k;
             ParseKey(c.text, k);
             driver.Key(k);
+        } else if (c.name == "check") {
+            driver.WaitWobble();
+            for (const std::string& fault : SceneDriver::BoardFaults()) {
+                std::fprintf(stderr, "hexpop run: line %d: %s\n", c.line, fault.c_str());
+                status = 1;
+            }
         } else if (c.name == "state") {
             std::printf("%s\n", SceneDriver::StateLine().c_str());
         } else if (c.name == "screenshot") {

@@ -18,6 +18,8 @@ namespace hexpop {
 //   swap           press and release the swap button "Change"
 //   wait SECONDS   run frames for that long
 //   settle [MAX]   run frames until nothing moves and the launcher is ready (at most MAX s, 10)
+//   check          after any wobble, report every board fault (a ball off or out of its slot,
+//                  two balls overlapping, a neighbour missing from a list); exits 1 if any
 //   key K          developer key W, L, D or M pressed for one frame
 //   state          print the state line
 //   screenshot F   draw the next frame into the PNG file F (the pointer stays as it is)

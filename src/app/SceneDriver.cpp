@@ -1,6 +1,9 @@
 #include "app/SceneDriver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +12,7 @@
 #include "level/LevelData.h"
 #include "level/creatorBall.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -93,6 +97,13 @@ void SceneDriver::Aim(Vec2 at) {
     Frame();
 }
 
+void SceneDriver::Tap(Vec2 at) {
+    PointerTo(at, true);
+    engine::Input::QueuePointerUp(screen_.x, screen_.y);
+    held_ = false;
+    Frame();
+}
+
 void SceneDriver::Release() {
     engine::Input::QueuePointerUp(screen_.x, screen_.y);
     held_ = false;
@@ -148,7 +159,8 @@ bool SceneDriver::Settled() {
     for (GameObject* o : engine::Scene::Get().AllObjects()) {
         ball* b = o->GetComponent<ball>();
         if (!b || !o->activeInHierarchy()) continue;
-        if (b->setTarget || b->findMesh || b->stopedBall) return false;    // in flight or landing
+        if (b->setTarget || b->findMesh || b->stopedBall || b->Landing())
+            return false;                                                  // in flight or landing
         if (b->launched && b->enabled()) return false;                     // shot, not yet settled
         if (o->layer() == 0 && o->name.starts_with("ball")) return false;  // being popped
     }
@@ -161,6 +173,85 @@ bool SceneDriver::Settle(float maxSeconds) {
         Frame();
     }
     return Settled();
+}
+
+void SceneDriver::WaitWobble(float maxSeconds) {
+    auto wobbling = [] {
+        for (GameObject* o : engine::Scene::Get().AllObjects()) {
+            if (ball* b = o->GetComponent<ball>();
+                b && o->activeInHierarchy() && b->animStarted && o->tag != "centerball")
+                return true;
+        }
+        return false;
+    };
+    for (float t = 0; t < maxSeconds && wobbling(); t += frameTime_) Frame();
+}
+
+std::vector<std::string> SceneDriver::BoardFaults() {
+    std::vector<std::string> faults;
+    creatorBall* cb = creatorBall::Instance.Get();
+    if (!cb) return faults;
+    int ballLayer = engine::Layers::NameToLayer("Ball");
+    auto standing = [&](const GameObject* o) {
+        const ball* b = o ? o->GetComponent<ball>() : nullptr;
+        return b && o->activeInHierarchy() && o->layer() == ballLayer && !b->enabled() && !b->falling &&
+               !b->destroyed;
+    };
+    auto name = [](const GameObject* o) { return o->name; };
+    auto cell = [](int r, int c) { return "(" + std::to_string(r) + "," + std::to_string(c) + ")"; };
+    std::unordered_map<engine::ObjectId, std::pair<int, int>, engine::ObjectIdHash> slotOf;
+    for (int r = 0; r <= creatorBall::rows; ++r) {
+        for (int c = 0; c < creatorBall::columns; ++c) {
+            Grid* g = cb->matrixGrid[static_cast<size_t>(r)][static_cast<size_t>(c)].Get();
+            GameObject* o = g ? g->busy.Get() : nullptr;
+            if (!standing(o)) continue;
+            if (auto [it, added] = slotOf.emplace(o->GetId(), std::pair{r, c}); !added)
+                faults.push_back(name(o) + " stands in two slots, " +
+                                 cell(it->second.first, it->second.second) + " and " + cell(r, c));
+            float off =
+                engine::Vec2::Distance(o->transform().position().xy(), g->transform().position().xy());
+            if (off > 0.02f) {
+                char buf[64];
+                std::snprintf(buf, sizeof buf, " is %.3f off its slot ", off);
+                faults.push_back(name(o) + buf + cell(r, c));
+            }
+        }
+    }
+    std::vector<GameObject*> board;
+    for (GameObject* o : engine::Scene::Get().AllObjects()) {
+        if (!standing(o) || !o->name.starts_with("ball")) continue;
+        board.push_back(o);
+        if (!slotOf.contains(o->GetId())) {
+            char buf[64];
+            engine::Vec3 p = o->transform().position();
+            std::snprintf(buf, sizeof buf, " at (%.2f, %.2f) stands in no slot", p.x, p.y);
+            faults.push_back(name(o) + buf);
+        }
+    }
+    float touching = 0.8f * cb->box_width;
+    for (size_t i = 0; i < board.size(); ++i) {
+        for (size_t j = i + 1; j < board.size(); ++j) {
+            float d = engine::Vec2::Distance(board[i]->transform().position().xy(),
+                                             board[j]->transform().position().xy());
+            if (d < touching) faults.push_back(name(board[i]) + " overlaps " + name(board[j]));
+        }
+    }
+    for (GameObject* o : board) {
+        auto it = slotOf.find(o->GetId());
+        if (it == slotOf.end()) continue;
+        const ball* b = o->GetComponent<ball>();
+        auto [r, c] = it->second;
+        for (auto [nr, nc] : ball::SlotNeighbours(r, c)) {
+            if (nr < 0 || nr > creatorBall::rows || nc < 0 || nc >= creatorBall::columns) continue;
+            Grid* g = cb->matrixGrid[static_cast<size_t>(nr)][static_cast<size_t>(nc)].Get();
+            GameObject* n = g ? g->busy.Get() : nullptr;
+            if (!standing(n)) continue;
+            bool listed = std::any_of(b->nearBalls.begin(), b->nearBalls.end(),
+                                      [n](const engine::Ref<GameObject>& x) { return x.Get() == n; });
+            if (!listed) faults.push_back(cell(r, c) + " does not list its neighbour " + cell(nr, nc));
+        }
+    }
+    return faults;
 }
 
 std::string SceneDriver::StateLine() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Vec2.h"
 #include "platform/input/KeyCode.h"
@@ -22,6 +23,8 @@ public:
     // The pointer released where it is, seen in the next frame.
     void Release();
     bool pointerHeld() const { return held_; }
+    // A press and release at world point `at` within one frame (a quick tap).
+    void Tap(engine::Vec2 at);
 
     // Frames until the launch box holds a ball that may be shot (at most `maxSeconds`); then
     // the pointer held for 5 frames 5 units from the cannon head at `degrees` from straight up
@@ -39,6 +42,12 @@ public:
     // No ball in flight or landing, no pop running, the delayed detached-ball check not armed,
     // and a ball ready in the launch box or play not in the Playing state.
     static bool Settled();
+    // What is wrong with the board as it stands, one line each: a board ball in no slot or off
+    // its slot, two board balls overlapping, a ball missing from a neighbour's list. Empty for a
+    // sound board. Meant for a settled board (see WaitWobble).
+    static std::vector<std::string> BoardFaults();
+    // Frames until no board ball wobbles, at most `maxSeconds`.
+    void WaitWobble(float maxSeconds = 3);
     // Where the aim point goes for a shot at `degrees`: 5 units from the cannon head.
     static engine::Vec2 ShotPoint(float degrees);
     // {"time":…,"frame":…,"GameStatus":"Playing",…,"board":[[row,col,"tag"],…]}

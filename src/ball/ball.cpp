@@ -99,6 +99,8 @@ void ball::Initialize() {
     fireBall = false;
     isSpiderBall = false;
     grid = nullptr;
+    predictedSlot_ = nullptr;
+    predictionTaken_ = false;
     StartCoroutine(CheckBallSpecial());
 }
 
@@ -125,10 +127,9 @@ void ball::Update() {
     }
 
     mainscript* m = mainscript::Instance.Get();
-    creatorBall* cb = creatorBall::Instance.Get();
 
     // Predicted-slot stop. Only in flight: a ball that has stopped already took its slot.
-    GameObject* predicted = cb ? cb->targetBall.Get() : nullptr;
+    GameObject* predicted = PredictedSlot();
     if (stopBallNearTarget && setTarget && m && m->boostType == BoostType::None && predicted && !ballShoot &&
         Vec3::Distance(transform().position(), predicted->transform().position()) < kNearTarget) {
         StopBall(true, nullptr);
@@ -158,6 +159,8 @@ void ball::FixedUpdate() {
     if (!m || m->gameOver) return;
     creatorBall* cb = creatorBall::Instance.Get();
     if (stopedBall) {
+        // The slot as it stands now: the board may have glided since the slot was chosen.
+        if (GameObject* slot = busyMesh.Get()) meshPos = slot->transform().position();
         transform().SetPosition(meshPos);
         stopedBall = false;
         if (newBall) {
@@ -168,6 +171,12 @@ void ball::FixedUpdate() {
             SetEnabled(false);
         }
     }
+    // After the snap, so that a stop found here snaps in the next fixed step, as one that the
+    // physics step reports does.
+    if (setTarget && launched && !findMesh)
+        SweepFlight();
+    else
+        sweepValid_ = false;
     if (elapsedTime >= 0) {
         elapsedTime -= engine::Time::fixedDeltaTime();
         if (elapsedTime <= 0 && cb) cb->prevScanMesh = false;
@@ -191,6 +200,13 @@ engine::Sequence ball::ShootBall() {
     GameObject* aim = preview ? preview->MousePoint.Get() : nullptr;
     // Without an aim point the ball goes straight up.
     worldPos = aim ? aim->transform().position().xy() : here.xy() + Vec2{0, 1};
+    // The slot of the shot that really flies, on the board as it stands at the launch.
+    predictedSlot_ = preview ? preview->PredictLanding(worldPos) : nullptr;
+    predictionTaken_ = true;
+    stopBallNearTarget = predictedSlot_.Get() != nullptr;
+    if (creatorBall* cb = creatorBall::Instance.Get()) cb->targetBall = predictedSlot_;
+    touched_.clear();
+    sweepValid_ = false;
     launched = true;
     PlayOneShotSwish();
     if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(true);
@@ -211,8 +227,7 @@ engine::Sequence ball::ShootBall() {
 }
 
 void ball::SetVelocity() {
-    creatorBall* cb = creatorBall::Instance.Get();
-    GameObject* slot = cb ? cb->targetBall.Get() : nullptr;
+    GameObject* slot = PredictedSlot();
     if (!slot) return;
     target = slot->transform().position();
     Vec3 here = transform().position();
@@ -236,11 +251,10 @@ void ball::HandleContact(engine::Collider2D& other) {
     GameObject& o = other.gameObject();
     const std::string& own = gameObject().name;
     mainscript* m = mainscript::Instance.Get();
-    creatorBall* cb = creatorBall::Instance.Get();
 
     if (o.name == "TopBorder" && setTarget) {
         if (LevelData::mode == ModeGame::Rounded || findMesh) return;
-        engine::Log::Info("Stop 4");
+        engine::Log::Debug("Stop 4");
         StopBall(true, nullptr);
         if (fireBall) destroy(fireballArray, 1e-12f, false);
         return;
@@ -249,6 +263,9 @@ void ball::HandleContact(engine::Collider2D& other) {
         ball* other_ = o.GetComponent<ball>();
         // A ball that is not standing on the board: the next ball, another shot.
         if (other_ && other_->enabled()) return;
+        // The flight's sweep and the physics step may both report one contact.
+        if (std::find(touched_.begin(), touched_.end(), o.GetId()) != touched_.end()) return;
+        touched_.push_back(o.GetId());
         if (o.tag == "black_hole" && GamePlay::Status() == GameState::Playing) {
             PlayOneShotSound(16);
             DestroySingle(&gameObject());
@@ -263,7 +280,7 @@ void ball::HandleContact(engine::Collider2D& other) {
             if (IsSpecialBall(o)) return;
             fireBallLimit -= 1;
             if (fireBallLimit < 1) {
-                engine::Log::Info("StopBall 1");
+                engine::Log::Debug("StopBall 1");
                 StopBall(true, nullptr);
                 destroy(fireballArray, 1e-12f, false);
                 return;
@@ -277,7 +294,7 @@ void ball::HandleContact(engine::Collider2D& other) {
             DestroySingle(&o);
             return;
         }
-        bool predicted = m && m->boostType == BoostType::None && cb && cb->targetBall;
+        bool predicted = m && m->boostType == BoostType::None && PredictedSlot();
         if (!predicted) StopBall(true, &o);
         if (o.tag == "plus3") {
             o.tag = "Ball";
@@ -353,56 +370,20 @@ engine::Sequence ball::pullToMesh(engine::Ref<GameObject> otherBall) {
     if (!cb) co_return;
 
     // Step 0: the slot.
-    std::vector<GameObject*> candidates;
-    if (GameObject* predicted = cb->targetBall.Get()) {
-        candidates.push_back(predicted);
-    } else {
-        GameObject* other = otherBall.Get();
-        if (!other) other = &gameObject();
-        float r = std::min(transform().localScale().x, 0.8f);
-        Vec2 at = other->transform().position().xy();
-        auto found = engine::Physics2D::OverlapCircleAll(at, r, 1u << 10);
-        if (found.size() >= 8) found = engine::Physics2D::OverlapCircleAll(at, r * 0.5f, 1u << 10);
-        int hitRow = 0, hitCol = 0;
-        std::vector<GameObject*> free;
-        for (engine::Collider2D* c : found) {
-            Grid* g = c->gameObject().GetComponent<Grid>();
-            if (!g) continue;
-            if (g->busy.Get() == other) {
-                hitRow = g->x;
-                hitCol = g->y;
-            } else if (!g->busy) {
-                free.push_back(&c->gameObject());
-            }
-        }
-        auto occupied = [&](int rr, int cc) {
-            if (rr < 0 || rr > creatorBall::rows || cc < 0 || cc >= creatorBall::columns) return false;
-            Grid* g = cb->matrixGrid[static_cast<size_t>(rr)][static_cast<size_t>(cc)].Get();
-            return g && g->busy;
-        };
-        for (GameObject* s : free) {
-            Grid* g = s->GetComponent<Grid>();
-            // Never above the touched ball.
-            if (g->x == hitRow - 1 && (g->y == hitCol || g->y == hitCol - 1)) continue;
-            if (g->x == hitRow) {
-                int d = hitCol - g->y;
-                if (occupied(hitRow + d, hitCol + d)) continue;
-            }
-            candidates.push_back(s);
-        }
-        if (candidates.empty() && hitRow + 1 <= creatorBall::rows) {
-            auto freeSlot = [&](int rr, int cc) -> GameObject* {
-                Grid* g = cb->matrixGrid[static_cast<size_t>(rr)][static_cast<size_t>(cc)].Get();
-                return g && !g->busy ? &g->gameObject() : nullptr;
-            };
-            if (GameObject* s = freeSlot(hitRow + 1, hitCol)) candidates.push_back(s);
-            if (hitCol >= 1) {
-                if (GameObject* s = freeSlot(hitRow + 1, hitCol - 1)) candidates.push_back(s);
-            }
-        }
-    }
+    landing_ = true;
+    std::vector<GameObject*> candidates = SlotCandidates(*cb, otherBall.Get());
     bool taken = false;
-    if (!candidates.empty()) {
+    if (candidates.empty()) {
+        // Nowhere on the board to stand (a full neighbourhood on every side): the shot pops
+        // rather than hang in the air for ever.
+        engine::Log::Debug("a shot ball found no free slot beside the board and pops");
+        landing_ = false;
+        setTarget = false;
+        DestroySingle(&gameObject());
+        if (mainscript* m = mainscript::Instance.Get()) m->checkBall = &gameObject();
+        co_return;
+    }
+    {
         GameObject* s = candidates.front();
         Grid* g = s->GetComponent<Grid>();
         findMesh = false;
@@ -494,6 +475,7 @@ engine::Sequence ball::pullToMesh(engine::Ref<GameObject> otherBall) {
     // next shot (switching them off here would leave every later shot without a prediction).
     if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);
     connectNearBalls();
+    landing_ = false;
 }
 
 void ball::connectNearBalls() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/time/Sequence.h"
 
 class Grid;
+class creatorBall;
 
 // The life of one ball: on the board, waiting in the launcher, in flight, popping or falling.
 class ball : public engine::Component {
@@ -119,6 +121,24 @@ public:
     // Landing.
     void StopBall(bool pulltoMesh, engine::GameObject* otherBall);
     engine::Sequence pullToMesh(engine::Ref<engine::GameObject> otherBall);
+    // The slots the stopped ball may take, best first: its predicted slot while that is still
+    // free, else the free slots beside the touched ball (or, when none of those will do, the
+    // nearest free slot that has a ball beside it or lies in the top row). Only slots that hold
+    // the ball up are offered. Reads the board and changes nothing.
+    std::vector<engine::GameObject*> SlotCandidates(creatorBall& cb, engine::GameObject* otherBall) const;
+    // The six slots around slot (r, c) of the staggered grid (some may lie outside it).
+    static std::array<std::pair<int, int>, 6> SlotNeighbours(int r, int c);
+    // A slot in the top row (outside wheels) or beside a ball standing on the board.
+    bool SlotSupported(const creatorBall& cb, const Grid& slot) const;
+    // The landing prediction this shot goes by; taken at its launch.
+    void TakePrediction(engine::GameObject* slot) {
+        predictedSlot_ = slot;
+        predictionTaken_ = true;
+    }
+    // The landing sequence is still under way (its neighbour links are complete once it ends).
+    bool Landing() const { return landing_; }
+    // The slot predicted for this shot at its launch, while no other ball has taken it.
+    engine::GameObject* PredictedSlot() const;
     // Rebuilds nearBalls from the balls touching this one; a ball left alone anchors near the
     // line or falls.
     void connectNearBalls();
@@ -208,4 +228,15 @@ private:
     static void DestroySpider(engine::GameObject* spiderBall);
     // Set from the release until the launch: a second release meanwhile shoots nothing.
     bool shotPending_ = false;
+    // The landing prediction taken at the launch.
+    engine::Ref<engine::GameObject> predictedSlot_;
+    bool predictionTaken_ = false;
+    // Board balls this flight has touched, so that a contact is handled once.
+    std::vector<engine::ObjectId> touched_;
+    // Where the last fixed step left the shot, in the board's frame.
+    engine::Vec3 sweepFrom_{};
+    bool sweepValid_ = false;
+    bool landing_ = false;
+    // Walks the shot's way since the last fixed step for contacts the step passed over.
+    void SweepFlight();
 };

@@ -1,5 +1,7 @@
 #include "shooter/DrawLine.h"
 
+#include <optional>
+
 #include "level/ColorBallScript.h"
 #include "level/creatorBall.h"
 #include "platform/core/Instantiator.h"
@@ -101,33 +103,67 @@ void DrawLine::Update() {
     if (l) l->points[0] = here;
     waypoints[0] = here.xy();
 
-    Vec2 d = (a - waypoints[0]).Normalized();
-    Vec2 far = waypoints[0] + d * kReach;
+    Trace trace = TracePath(waypoints[0], a);
+    if (trace.crossed) {
+        waypoints[1] = trace.end1;
+        waypoints[2] = trace.end2;
+        if (trace.wall) addAngle = trace.end1.x < 0 ? 0.f : 180.f;
+        if (l) {
+            l->points[1] = trace.wall ? Vec3{a.x, a.y, 0} : Vec3{trace.end1.x, trace.end1.y, 0};
+            l->points[2] = Vec3{trace.end2.x, trace.end2.y, 0};
+        }
+    }
+    if (!startAnim) GeneratePositionsPoints();
+}
+
+DrawLine::Trace DrawLine::TracePath(Vec2 from, Vec2 aim) {
+    Trace t;
+    Vec2 d = (aim - from).Normalized();
+    Vec2 far = from + d * kReach;
     int border = engine::Layers::NameToLayer("Border");
     int ballLayer = engine::Layers::NameToLayer("Ball");
-    for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll(waypoints[0], far)) {
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll(from, far)) {
+        t.crossed = true;
         Vec2 h = hit.point;
         GameObject& o = hit.collider->gameObject();
-        if (l) l->points[1] = h;
         if (o.layer() == border && o.name != "GameOverBorder" && o.name != "borderForRoundedLevels") {
             // A side wall: the path goes on mirrored, as the ball bounces.
-            waypoints[1] = h;
-            if (l) l->points[1] = a;
-            addAngle = h.x < 0 ? 0.f : 180.f;
-            Vec2 m{-d.x, d.y};
-            waypoints[2] = m * 100.f;
-            if (l) l->points[2] = waypoints[2];
-            break;
+            t.wall = true;
+            t.end1 = h;
+            t.end2 = Vec2{-d.x, d.y} * 100.f;
+            return t;
         }
         // A water ball is popped by the shot, which flies on: the path goes on past it.
         if (o.layer() == ballLayer && !IsWater(o)) {
-            waypoints[1] = waypoints[2] = h;
-            if (l) l->points[2] = h;
-            break;
+            t.end1 = t.end2 = h;
+            return t;
         }
-        waypoints[1] = waypoints[2] = far;
+        t.end1 = t.end2 = far;
     }
-    if (!startAnim) GeneratePositionsPoints();
+    return t;
+}
+
+GameObject* DrawLine::PredictLanding(Vec2 aim) const {
+    Vec2 from = transform().position().xy();
+    Trace trace = TracePath(from, aim);
+    if (!trace.crossed) return nullptr;
+    GameObject* next = LinePoint::NextBall();
+    // The dots' walk of GeneratePositionsPoints, without the dots.
+    auto walk = [&](Vec2 a, Vec2 b, int count, int firstCounted) -> std::optional<Vec2> {
+        Vec2 seg = b - a;
+        float len = seg.Length();
+        Vec2 dir = seg.Normalized();
+        for (int i = 0; i < count; ++i) {
+            float s = static_cast<float>(i) * kDotStep;
+            if (!(len > s)) continue;
+            Vec2 p = a + dir * s;
+            if (i >= firstCounted && LinePoint::MeetsBoard(p, LinePoint::kDefaultRadius, next)) return p;
+        }
+        return std::nullopt;
+    };
+    std::optional<Vec2> at = walk(from, trace.end1, kDots, 2);
+    if (!at) at = walk(trace.end1, trace.end2, kDots2, 0);
+    return at ? LinePoint::FreeSlotNear(*at) : nullptr;
 }
 
 LinePoint* DrawLine::PlaceDot(GameObject* dot, GameObject* previous, Vec2 pos,

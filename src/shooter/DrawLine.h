@@ -54,6 +54,12 @@ public:
     // Places the dots along the waypoints and runs the ball search and landing prediction.
     void GeneratePositionsPoints();
 
+    // The slot a shot towards `aim` would take, worked out now on the board as it stands
+    // (the same walk as the dots'); none when the path meets no ball and no top border. The
+    // shot takes this at its launch, so a quick tap and a board that moved since the last aim
+    // frame both get the slot of the shot that really flies.
+    engine::GameObject* PredictLanding(engine::Vec2 aim) const;
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -69,6 +75,14 @@ public:
     }
 
 private:
+    // The line cast from the launch point towards the aim: where the first segment ends (at the
+    // first board ball or side wall) and where the second, mirrored one ends.
+    struct Trace {
+        bool crossed = false;
+        bool wall = false;
+        engine::Vec2 end1{}, end2{};
+    };
+    static Trace TracePath(engine::Vec2 from, engine::Vec2 aim);
     // Shows dot `dot` at `pos` and links it behind `previous`; returns its LinePoint.
     LinePoint* PlaceDot(engine::GameObject* dot, engine::GameObject* previous, engine::Vec2 pos,
                         const std::string& ballSprite);

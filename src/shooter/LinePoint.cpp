@@ -40,16 +40,16 @@ void LinePoint::Update() {
     if ((p.xy() - nextPoint).SqrLength() < 1e-10f) transform().SetPosition({startPoint.x, startPoint.y, 0});
 }
 
-bool LinePoint::ScanBall(GameObject& dot) {
+GameObject* LinePoint::NextBall() {
+    if (GameObject* next = LaunchBox::Held(LaunchBox::kSecond)) return next;
+    GameObject* box = GameObject::Find(LaunchBox::kSecond);
+    Grid* g = box ? box->GetComponent<Grid>() : nullptr;
+    return g ? g->busy.Get() : nullptr;
+}
+
+bool LinePoint::MeetsBoard(Vec2 at, float radius, const GameObject* next, bool* topBorder) {
     int searchLayer = engine::Layers::NameToLayer("BallSearch");
-    GameObject* next = LaunchBox::Held(LaunchBox::kSecond);
-    if (!next) {
-        GameObject* box = boxSecond.Get();
-        Grid* g = box ? box->GetComponent<Grid>() : nullptr;
-        next = g ? g->busy.Get() : nullptr;
-    }
-    for (engine::Collider2D* c :
-         engine::Physics2D::OverlapCircleAll(dot.transform().position().xy(), radius)) {
+    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(at, radius)) {
         GameObject& o = c->gameObject();
         if (o.layer() == searchLayer) {
             ball* b = o.GetComponentInParent<ball>();
@@ -60,29 +60,48 @@ bool LinePoint::ScanBall(GameObject& dot) {
             return !b->destroyed;
         }
         if (o.name == "TopBorder" && LevelData::mode != ModeGame::Rounded) {
-            if (creatorBall* cb = creatorBall::Instance.Get()) cb->topBorderBall = true;
+            if (topBorder) *topBorder = true;
             return true;
         }
     }
     return false;
 }
 
-void LinePoint::ScanMeshPlaceBall() {
-    creatorBall* cb = creatorBall::Instance.Get();
-    if (!cb) return;
-    Vec2 here = transform().position().xy();
+GameObject* LinePoint::FreeSlotNear(Vec2 at) {
     GameObject* best = nullptr;
     float bestDistance = 0;
-    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(here, kSlotRadius, 1u << 10)) {
+    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(at, kSlotRadius, 1u << 10)) {
         GameObject& slot = c->gameObject();
         Grid* g = slot.GetComponent<Grid>();
         if (!g || g->busy) continue;
-        float d = Vec2::Distance(slot.transform().position().xy(), here);
+        float d = Vec2::Distance(slot.transform().position().xy(), at);
         if (!best || d < bestDistance) {
             best = &slot;
             bestDistance = d;
         }
     }
+    return best;
+}
+
+bool LinePoint::ScanBall(GameObject& dot) {
+    GameObject* next = LaunchBox::Held(LaunchBox::kSecond);
+    if (!next) {
+        GameObject* box = boxSecond.Get();
+        Grid* g = box ? box->GetComponent<Grid>() : nullptr;
+        next = g ? g->busy.Get() : nullptr;
+    }
+    bool top = false;
+    bool met = MeetsBoard(dot.transform().position().xy(), radius, next, &top);
+    if (top) {
+        if (creatorBall* cb = creatorBall::Instance.Get()) cb->topBorderBall = true;
+    }
+    return met;
+}
+
+void LinePoint::ScanMeshPlaceBall() {
+    creatorBall* cb = creatorBall::Instance.Get();
+    if (!cb) return;
+    GameObject* best = FreeSlotNear(transform().position().xy());
     if (!best) return;
     cb->targetBall = best;
     GameObject* gps = cb->ballGPS.Get();

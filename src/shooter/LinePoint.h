@@ -26,6 +26,16 @@ public:
     void ScanMeshPlaceBall();
     void Reset() { radius = kDefaultRadius; }
 
+    // The ball search and the slot choice at a point, shared by the dots and the launch's own
+    // prediction. `next` is the next ball, which never stops the path; `topBorder` is set when
+    // the top border stopped it.
+    static bool MeetsBoard(engine::Vec2 at, float radius, const engine::GameObject* next,
+                           bool* topBorder = nullptr);
+    // The free slot nearest to `at` within kSlotRadius, or none.
+    static engine::GameObject* FreeSlotNear(engine::Vec2 at);
+    // The ball waiting in the second box, or none.
+    static engine::GameObject* NextBall();
+
     void Start() override;
     void Update() override;
 

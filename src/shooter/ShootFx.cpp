@@ -42,8 +42,10 @@ float ShootFx::AimAngle(engine::Vec3 head, engine::Vec3 pointer) {
 void ShootFx::Update() {
     bool overUI = InputWrapper::isCursorOverUI();
     engine::Animator* mon = mon_animator.Get();
-    if (!overUI && Input::GetMouseButton(0)) {
-        if (!isReadyShoot) {
+    // A press and release within one frame (a quick tap) aims at the tap as well.
+    bool tapped = Input::GetMouseButtonUp(0) && !isReadyShoot && !Button::OverSwitch;
+    if (!overUI && (Input::GetMouseButton(0) || tapped)) {
+        if (!isReadyShoot && !tapped) {
             if (mon) {
                 mon->SetTrigger("ready");
                 mon->ResetTrigger("shoot");
@@ -60,7 +62,7 @@ void ShootFx::Update() {
         }
     }
     if (Input::GetMouseButtonUp(0) && !Button::OverSwitch && !preventShoot && !overUI) {
-        if (isReadyShoot) Throw();
+        if (isReadyShoot || tapped) Throw();
         isReadyShoot = false;
         if (mon) mon->SetTrigger("shoot");
         Invoke(

@@ -184,7 +184,7 @@ TEST_F(FlightTest, SideWallsReturnTheBallAtFullSpeedAndReAimItAtAPredictedSlot) 
         driver.Shoot(-65);
         while (!shot->setTarget) Frame();
         // A slot set after the aim: the ball does not stop near it, only the wall re-aims it.
-        if (predicted) Builder().targetBall = &Slot(0, 0)->gameObject();
+        if (predicted) shot->TakePrediction(&Slot(0, 0)->gameObject());
         float face = Builder().box_width * 0.25f + Builder().map_width * 0.5f;
         Vec2 before = Velocity(shot);
         ASSERT_GT(before.x, 0);

@@ -51,10 +51,10 @@ TEST_F(LandingTest, WithoutAPredictionTheSlotComesFromBesideTheTouchedBall) {
         {"the one free slot beside", {4, 5}, {{4, 6}, {5, 4}, {5, 5}}, "4,4"},
         {"beside is refused when the cell across is taken", {4, 5}, {{4, 6}, {5, 4}, {5, 6}}, "5,5"},
         {"the other side, across above", {4, 5}, {{4, 4}, {5, 5}, {3, 4}}, "5,4"},
-        {"the two slots above are never taken", {4, 5}, {{4, 4}, {4, 6}, {5, 4}, {5, 5}}, "none"},
+        {"the two slots above are never taken", {4, 5}, {{4, 4}, {4, 6}, {5, 4}, {5, 5}}, "nearest"},
         {"all refused: the slot below and to the left", {5, 5}, {{6, 5}, {6, 6}, {4, 6}, {4, 4}}, "6,4"},
-        {"nothing below the last row", {70, 5}, {{70, 4}, {70, 6}}, "none"},
-        {"nothing left of the first column", {7, 0}, {{6, 1}, {7, 1}, {8, 0}, {8, 1}}, "none"},
+        {"nothing below the last row", {70, 5}, {{70, 4}, {70, 6}}, "nearest"},
+        {"nothing left of the first column", {7, 0}, {{6, 1}, {7, 1}, {8, 0}, {8, 1}}, "nearest"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,16 +64,28 @@ TEST_F(LandingTest, WithoutAPredictionTheSlotComesFromBesideTheTouchedBall) {
         size_t before = Builder().CreatedBalls.size();
         ball* shot = StopNextTo(touched);
         ASSERT_NE(shot, nullptr);
-        EXPECT_EQ(SlotOf(&shot->gameObject()), c.lands);
-        if (std::string(c.lands) == "none") {
-            // No slot: the ball stays where it stopped, off the board's list, still awake.
-            EXPECT_TRUE(shot->enabled());
-            EXPECT_TRUE(shot->findMesh);
-            EXPECT_EQ(Builder().CreatedBalls.size(), before);
-        } else {
-            EXPECT_FALSE(shot->enabled());
-            EXPECT_EQ(Builder().CreatedBalls.size(), before + 1);
+        std::string expected = c.lands;
+        if (expected == "nearest") {
+            // When the rules leave nothing, the ball never hangs where it stopped: it takes the
+            // free slot nearest to it that has a ball beside it.
+            Vec2 stop = touched->transform().position().xy() + Vec2{0, -0.4f};  // where StopNextTo put it
+            float best = 1e9f;
+            for (int r = 0; r <= creatorBall::rows; ++r)
+                for (int col = 0; col < creatorBall::columns; ++col) {
+                    const Cell n{r, col};
+                    Grid* g = Slot(n.r, n.c);
+                    if (g->busy.Get() && g->busy.Get() != &shot->gameObject()) continue;
+                    if (!shot->SlotSupported(Builder(), *g)) continue;
+                    float d = Vec2::Distance(g->transform().position().xy(), stop);
+                    if (d < best) {
+                        best = d;
+                        expected = std::to_string(n.r) + "," + std::to_string(n.c);
+                    }
+                }
         }
+        EXPECT_EQ(SlotOf(&shot->gameObject()), expected);
+        EXPECT_FALSE(shot->enabled());
+        EXPECT_EQ(Builder().CreatedBalls.size(), before + 1);
     }
 }
 

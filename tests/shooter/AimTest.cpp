@@ -192,4 +192,27 @@ TEST_F(AimTest, APressOnTheSwapButtonNeitherAimsNorShoots) {
     EXPECT_FALSE(current->launched);
 }
 
+TEST_F(AimTest, AQuickTapAimsAtTheTapAndShootsThere) {
+    StartLevelFile(FixtureLevel("redblue"));
+    WaitBoardStill();
+    ASSERT_NE(WaitReady(), nullptr);
+    // An earlier aim to the left, then a tap far to the right within one frame.
+    driver.Aim(SceneDriver::ShotPoint(40));
+    driver.Release();
+    ASSERT_TRUE(driver.Settle(6));
+    ball* shot = WaitReady();
+    ASSERT_NE(shot, nullptr);
+    float fromX = shot->transform().position().x;
+    driver.Tap(SceneDriver::ShotPoint(-30));
+    EXPECT_NEAR(HeadAngle(), -30, 0.5f);
+    driver.Wait(0.25f);
+    ASSERT_TRUE(shot->launched);
+    EXPECT_GT(shot->transform().position().x, fromX + 0.2f);
+    ASSERT_TRUE(driver.Settle(6));
+    // The ball stopped where the tap's own prediction said, not at the earlier aim's slot.
+    GameObject* slot = shot->busyMesh.Get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_GT(slot->transform().position().x, fromX);
+}
+
 }  // namespace
