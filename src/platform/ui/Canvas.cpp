@@ -9,9 +9,20 @@ namespace engine {
 
 HEXPOP_COMPONENT(Canvas);
 
+Canvas::Area Canvas::ScreenArea() const {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (maxAspect > 0 && h > 0 && w / h > maxAspect) {
+        float column = h * maxAspect;
+        return {(w - column) / 2, 0, column, h};
+    }
+    return {0, 0, w, h};
+}
+
 float Canvas::scaleFactor() const {
     const CanvasScaler* s = GetComponent<CanvasScaler>();
-    return s && s->enabled() ? s->ScaleFactorFor(Screen::width(), Screen::height()) : 1.f;
+    if (!s || !s->enabled()) return 1.f;
+    Area a = ScreenArea();
+    return s->ScaleFactorFor(static_cast<int>(a.width + 0.5f), static_cast<int>(a.height + 0.5f));
 }
 
 }  // namespace engine

@@ -9,14 +9,22 @@ namespace engine {
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+    // The widest shape (width / height) the canvas covers: on a wider screen it is a centred
+    // column of that shape, so that controls stay beside the play area. 0: the whole screen.
+    float maxAspect = 0;
 
     template <class B>
     static void Reflect(B& b) {
-        b.Field("sortingOrder", &Canvas::sortingOrder);
+        b.Field("sortingOrder", &Canvas::sortingOrder).Field("maxAspect", &Canvas::maxAspect);
     }
 
     // Pixels per canvas unit on the current screen.
     float scaleFactor() const;
+    // The part of the screen the canvas covers, in pixels: x, y, width, height.
+    struct Area {
+        float x, y, width, height;
+    };
+    Area ScreenArea() const;
 };
 
 }  // namespace engine

@@ -70,7 +70,8 @@ std::vector<Canvas*> UILayout::Canvases() {
 
 UIPlacement UILayout::CanvasPlacement(const Canvas& canvas) {
     UIPlacement p;
-    p.rect = {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    Canvas::Area a = canvas.ScreenArea();
+    p.rect = {a.x, a.y, a.width, a.height};
     p.scaleFactor = canvas.scaleFactor();
     return p;
 }

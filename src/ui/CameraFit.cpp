@@ -1,0 +1,30 @@
+#include "ui/CameraFit.h"
+
+#include <algorithm>
+
+#include "platform/core/TypeRegistry.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+
+HEXPOP_COMPONENT(CameraFit);
+
+void CameraFit::Start() {
+    auto* cam = GetComponent<engine::Camera>();
+    if (!cam) return;
+    baseSize_ = cam->orthographicSize;
+    if (halfWidth <= 0) halfWidth = baseSize_ * cam->aspect();
+    Fit();
+}
+
+void CameraFit::LateUpdate() {
+    if (engine::Screen::width() != width_ || engine::Screen::height() != height_) Fit();
+}
+
+void CameraFit::Fit() {
+    width_ = engine::Screen::width();
+    height_ = engine::Screen::height();
+    auto* cam = GetComponent<engine::Camera>();
+    if (!cam || width_ <= 0 || height_ <= 0) return;
+    float tall = static_cast<float>(height_) / static_cast<float>(width_);
+    cam->orthographicSize = std::max(baseSize_, halfWidth * tall);
+}
