@@ -61,7 +61,8 @@ void creatorBall::Awake() {
     gps->transform().SetPosition({-999, -999, 0});
     auto* gpsRenderer = gps->AddComponent<engine::SpriteRenderer>();
     gpsRenderer->sprite = "landing_marker";
-    gpsRenderer->color = {1, 1, 1, 0.5f};
+    // Clearly a ghost, but with the colour of the ball it predicts easy to read.
+    gpsRenderer->color = {1, 1, 1, 0.72f};
     ballGPS = gps;
 
     // 3. The level. An unreadable one stops the start-up here: nothing is built from it.
