@@ -208,9 +208,12 @@ TEST_F(AimTest, AQuickTapAimsAtTheTapAndShootsThere) {
     driver.Wait(0.25f);
     ASSERT_TRUE(shot->launched);
     EXPECT_GT(shot->transform().position().x, fromX + 0.2f);
-    ASSERT_TRUE(driver.Settle(6));
+    // The ball may pop once it lands: follow it by reference until it takes its slot.
+    engine::Ref<ball> landed = shot;
+    for (int i = 0; i < 360 && landed && !landed->busyMesh; ++i) Frame();
+    ASSERT_TRUE(landed);
     // The ball stopped where the tap's own prediction said, not at the earlier aim's slot.
-    GameObject* slot = shot->busyMesh.Get();
+    GameObject* slot = landed->busyMesh.Get();
     ASSERT_NE(slot, nullptr);
     EXPECT_GT(slot->transform().position().x, fromX);
 }
