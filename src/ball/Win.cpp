@@ -3,6 +3,7 @@
 #include "platform/device/Random.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 void ball::Win() {
     if (LevelData::LimitAmountDisplay() <= 0) return;
@@ -18,6 +19,8 @@ engine::Sequence ball::WinRoutine2() {
     transform().SetParent(nullptr);
     self.SetLayer(13);
     self.tag = "Ball";
+    // Tossed balls fly over the board's top strip and the walls, not behind them.
+    for (auto* sr : self.GetComponentsInChildren<engine::SpriteRenderer>(true)) sr->sortingLayerName = "Foreground";
     auto* body = GetComponent<engine::Rigidbody2D>();
     if (!body) body = self.AddComponent<engine::Rigidbody2D>();
     if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(true);
