@@ -165,7 +165,7 @@ LevelText LevelText::Parse(std::string_view text, int currentMaxCols) {
                                        std::to_string(out.gridRows) +
                                        " falls outside the map of 70 rows of 11 (SIZE gives " +
                                        std::to_string(stride) + " columns)");
-            if (IsPlainColor(*code) &&
+            if (IsColour(*code) &&
                 std::find(out.plainColors.begin(), out.plainColors.end(), *code) == out.plainColors.end())
                 out.plainColors.push_back(*code);
             out.cells.push_back({static_cast<int>(index), *code});

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "level/BallColor.h"
+#include "level/PhysicsLayer.h"
+
+namespace {
+
+nlohmann::json ProjectFile() {
+    std::ifstream in(std::filesystem::path(HEXPOP_SOURCE_DATA_DIR) / "project.json");
+    return nlohmann::json::parse(in);
+}
+
+// The game's layer numbers and the project file's layer names are one table.
+TEST(NamesTest, PhysicsLayersAreTheProjectFilesLayers) {
+    nlohmann::json layers = ProjectFile().at("layers");
+    std::map<std::string, int> inFile = layers.get<std::map<std::string, int>>();
+    std::map<std::string, int> inCode;
+    for (const Layer::Named& l : Layer::kAll) inCode[std::string(l.name)] = l.layer;
+    EXPECT_EQ(inCode, inFile);
+}
+
+TEST(NamesTest, SortingLayersAreTheProjectFilesSortingLayers) {
+    std::vector<std::string> inFile = ProjectFile().at("sortingLayers").get<std::vector<std::string>>();
+    std::vector<std::string> inCode(SortingLayer::kAll.begin(), SortingLayer::kAll.end());
+    EXPECT_EQ(inCode, inFile);
+}
+
+// A grouped kind is named after its base colour and its group ("redchain" is red in a chain),
+// so the ranges of the predicates and the names of the codes agree.
+TEST(NamesTest, KindPredicatesFollowTheKindNames) {
+    const std::map<BallGroup, std::string_view> word = {{BallGroup::panda, "panda"},
+                                                        {BallGroup::key, "key"},
+                                                        {BallGroup::chain, "chain"},
+                                                        {BallGroup::spider, "spider"}};
+    int grouped = 0;
+    for (int kind = 1; kind <= kLastBallColor; ++kind) {
+        std::string name(BallColorName(kind));
+        SCOPED_TRACE(name);
+        EXPECT_EQ(BallColorFromName(name), kind);
+        BallGroup g = GroupOf(kind);
+        if (g == BallGroup::none) {
+            EXPECT_EQ(BaseColour(kind), kind);
+            continue;
+        }
+        ++grouped;
+        EXPECT_TRUE(IsColour(BaseColour(kind)));
+        EXPECT_EQ(name, std::string(BallColorName(BaseColour(kind))) + std::string(word.at(g)));
+    }
+    EXPECT_EQ(grouped, 20);
+    for (int kind = 0; kind <= kLastBallColor + 1; ++kind) {
+        bool plain = kind >= 1 && kind <= 5;
+        EXPECT_EQ(IsColour(kind), plain) << kind;
+        bool big = kind == 7 || kind == 13 || kind == 19;
+        EXPECT_EQ(IsProtected(kind), big) << kind;
+    }
+    EXPECT_EQ(BallColorName(kLastBallColor + 1), "");
+    EXPECT_EQ(BallColorFromName("purple"), 0);
+}
+
+}  // namespace
