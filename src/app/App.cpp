@@ -13,6 +13,8 @@
 #include "app/LevelInfoCommand.h"
 #include "app/RunCommand.h"
 #include "app/ScreenshotCommand.h"
+#include "level/ObjectNames.h"
+#include "level/Prefs.h"
 #include "level/creatorBall.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -94,7 +96,7 @@ int App::Main(int argc, char** argv) {
 
     std::filesystem::path dataDir;
     std::filesystem::path prefsDir;
-    std::string scene = "game";  // the map comes later: the game starts on the stored level
+    std::string scene = SceneName::Game;  // the map comes later: the game starts on the stored level
     int level = 0;
     bool headless = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -118,7 +120,7 @@ int App::Main(int argc, char** argv) {
             } catch (const std::exception&) {
                 return UsageError("--level needs a level number from 1, got \"" + args[i] + "\"");
             }
-            scene = "game";
+            scene = SceneName::Game;
         } else if (a == "--headless") {
             headless = true;
         } else if (a == "--help" || a == "-h") {
@@ -142,7 +144,7 @@ int App::Main(int argc, char** argv) {
     }
     engine::PlayerPrefs::Open(prefsDir.empty() ? engine::PlayerPrefs::DefaultFolder() : prefsDir);
     engine::Audio::SetHeadless(headless);
-    if (level > 0) engine::PlayerPrefs::SetInt("OpenLevel", level);
+    if (level > 0) Prefs::OpenLevel.Set(level);
 
     if (!headless) {
         if (!engine::FontLibrary::Find(engine::FontLibrary::kDefault))

@@ -6,6 +6,9 @@
 #include "ball/ball.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
@@ -28,7 +31,7 @@ bool PlayOver() {
 }
 
 float BoardY() {
-    GameObject* board = GameObject::Find("-Meshes");
+    GameObject* board = GameObject::Find(ObjectName::Meshes);
     return board ? board->transform().position().y : 0;
 }
 
@@ -62,11 +65,11 @@ AutoplayBot::Board AutoplayBot::ReadBoard() {
             Grid* g = cb->matrixGrid[static_cast<size_t>(r)][static_cast<size_t>(c)].Get();
             GameObject* o = g ? g->busy.Get() : nullptr;
             ball* b = o ? o->GetComponent<ball>() : nullptr;
-            if (!b || b->destroyed || o->layer() != 9) continue;
+            if (!b || b->destroyed || o->layer() != Layer::Ball) continue;
             Cell cell;
             cell.tag = o->tag;
             cell.target = b->isTarget || b->ballSpecial();
-            cell.anchor = rounded ? o->tag == "centerball" : r == 0;
+            cell.anchor = rounded ? o->tag == Tag::CenterBall : r == 0;
             board[static_cast<size_t>(r)][static_cast<size_t>(c)] = cell;
         }
     }

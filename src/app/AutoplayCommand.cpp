@@ -12,6 +12,8 @@
 #include "level/BallMeshRegister.h"
 #include "level/LevelData.h"
 #include "level/MeshRegister.h"
+#include "level/ObjectNames.h"
+#include "level/Prefs.h"
 #include "level/creatorBall.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -115,13 +117,13 @@ bool PlayOne(const Options& o, uint64_t seed, bool last, Game& g) {
     LevelData::ResetForTests();
     if (CommandLine::IsLevelNumber(o.level)) {
         creatorBall::levelFileOverride.clear();
-        engine::PlayerPrefs::SetInt("OpenLevel", std::atoi(o.level.c_str()));
+        Prefs::OpenLevel.Set(std::atoi(o.level.c_str()));
     } else {
         creatorBall::levelFileOverride = o.level;
     }
     engine::Random::Seed(seed);
     creatorBall::levelError.clear();
-    if (!engine::SceneManager::LoadSceneNow("game")) {
+    if (!engine::SceneManager::LoadSceneNow(SceneName::Game)) {
         std::fprintf(stderr, "hexpop autoplay: %s\n", engine::SceneManager::LastError().c_str());
         return false;
     }
@@ -142,8 +144,8 @@ bool PlayOne(const Options& o, uint64_t seed, bool last, Game& g) {
     if (g.won) {
         // The win sequence drops the board before the level-complete window shows the result.
         for (float t = 0; t < 15; t += driver.frameTime()) {
-            engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-            engine::Transform* w = canvas ? canvas->transform().Find("MenuComplete") : nullptr;
+            engine::GameObject* canvas = engine::GameObject::Find(ObjectName::Canvas);
+            engine::Transform* w = canvas ? canvas->transform().Find(ObjectName::MenuComplete) : nullptr;
             if (w && w->gameObject().activeSelf()) break;
             driver.Frame();
         }

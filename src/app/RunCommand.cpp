@@ -11,6 +11,8 @@
 
 #include "app/SceneDriver.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/Prefs.h"
 #include "level/creatorBall.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/SceneManager.h"
@@ -211,7 +213,7 @@ int RunCommand::Run(const std::vector<std::string>& args) {
     engine::PlayerPrefs::Open(prefs);
     if (CommandLine::IsLevelNumber(o.level)) {
         creatorBall::levelFileOverride.clear();
-        engine::PlayerPrefs::SetInt("OpenLevel", std::atoi(o.level.c_str()));
+        Prefs::OpenLevel.Set(std::atoi(o.level.c_str()));
     } else {
         creatorBall::levelFileOverride = o.level;
     }
@@ -234,7 +236,7 @@ int RunCommand::Run(const std::vector<std::string>& args) {
         return status;
     };
     creatorBall::levelError.clear();
-    if (!engine::SceneManager::LoadSceneNow("game")) {
+    if (!engine::SceneManager::LoadSceneNow(SceneName::Game)) {
         std::fprintf(stderr, "hexpop run: %s\n", engine::SceneManager::LastError().c_str());
         status = 1;
         return finish();

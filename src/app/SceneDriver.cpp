@@ -10,9 +10,11 @@
 #include "ball/ball.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -138,7 +140,7 @@ bool SceneDriver::Shoot(float degrees, float maxSeconds) {
 }
 
 bool SceneDriver::Swap() {
-    GameObject* change = GameObject::Find("Change");
+    GameObject* change = GameObject::Find(ObjectName::SwapButton);
     if (!change) return false;
     PointerTo(change->transform().position().xy(), !held_);
     held_ = true;
@@ -160,9 +162,10 @@ bool SceneDriver::Settled() {
         ball* b = o->GetComponent<ball>();
         if (!b || !o->activeInHierarchy()) continue;
         if (b->setTarget || b->findMesh || b->stopedBall || b->Landing())
-            return false;                                                  // in flight or landing
-        if (b->launched && b->enabled()) return false;                     // shot, not yet settled
-        if (o->layer() == 0 && o->name.starts_with("ball")) return false;  // being popped
+            return false;                               // in flight or landing
+        if (b->launched && b->enabled()) return false;  // shot, not yet settled
+        if (o->layer() == Layer::Default && o->name.starts_with(ObjectName::Ball))
+            return false;  // being popped
     }
     return LaunchReady() || GamePlay::Status() != GameState::Playing;
 }
@@ -179,7 +182,7 @@ void SceneDriver::WaitWobble(float maxSeconds) {
     auto wobbling = [] {
         for (GameObject* o : engine::Scene::Get().AllObjects()) {
             if (ball* b = o->GetComponent<ball>();
-                b && o->activeInHierarchy() && b->animStarted && o->tag != "centerball")
+                b && o->activeInHierarchy() && b->animStarted && o->tag != Tag::CenterBall)
                 return true;
         }
         return false;
@@ -191,10 +194,9 @@ std::vector<std::string> SceneDriver::BoardFaults() {
     std::vector<std::string> faults;
     creatorBall* cb = creatorBall::Instance.Get();
     if (!cb) return faults;
-    int ballLayer = engine::Layers::NameToLayer("Ball");
     auto standing = [&](const GameObject* o) {
         const ball* b = o ? o->GetComponent<ball>() : nullptr;
-        return b && o->activeInHierarchy() && o->layer() == ballLayer && !b->enabled() && !b->falling &&
+        return b && o->activeInHierarchy() && o->layer() == Layer::Ball && !b->enabled() && !b->falling &&
                !b->destroyed;
     };
     auto name = [](const GameObject* o) { return o->name; };
@@ -219,7 +221,7 @@ std::vector<std::string> SceneDriver::BoardFaults() {
     }
     std::vector<GameObject*> board;
     for (GameObject* o : engine::Scene::Get().AllObjects()) {
-        if (!standing(o) || !o->name.starts_with("ball")) continue;
+        if (!standing(o) || !o->name.starts_with(ObjectName::Ball)) continue;
         board.push_back(o);
         if (!slotOf.contains(o->GetId())) {
             char buf[64];

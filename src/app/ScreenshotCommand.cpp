@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "level/Prefs.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Random.h"
@@ -109,7 +110,7 @@ int ScreenshotCommand::Take(const Options& o) {
     }
     fs::path prefs = pattern;
     engine::PlayerPrefs::Open(prefs);
-    if (o.level) engine::PlayerPrefs::SetInt("OpenLevel", *o.level);
+    if (o.level) Prefs::OpenLevel.Set(*o.level);
 
     int status = 0;
     engine::Random::Seed(1);  // the same picture every run

@@ -1,5 +1,6 @@
 #include "creatures/EffectManager.h"
 
+#include "level/ObjectNames.h"
 #include "platform/core/Instantiator.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/ParticleSystem.h"
@@ -61,7 +62,7 @@ void EffectManager::BubbleExplosion(engine::Vec3 position, engine::Color tint) {
     if (!copy) return;
     // Tinted before it plays: particles take their colours when they are emitted.
     for (auto* ps : copy->GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        if (ps->gameObject().name != "Tinted") continue;
+        if (ps->gameObject().name != ObjectName::Tinted) continue;
         ps->startColor = {tint.r, tint.g, tint.b, ps->startColor.a};
         ps->endColor = {tint.r, tint.g, tint.b, ps->endColor.a};
     }

@@ -5,6 +5,8 @@
 #include "level/BallMeshRegister.h"
 #include "level/LevelData.h"
 #include "level/MeshRegister.h"
+#include "level/ObjectNames.h"
+#include "level/Prefs.h"
 #include "level/creatorBall.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
@@ -27,10 +29,6 @@ HEXPOP_COMPONENT(AnimationManager);
 using engine::GameObject;
 
 namespace {
-constexpr const char* kCanvas = "Canvas";
-constexpr const char* kGame = "game";
-constexpr const char* kMap = "map";
-
 bool SceneExists(const std::string& name) {
     std::error_code ec;
     return std::filesystem::exists(engine::Resources::DataDir() / "scenes" / (name + ".json"), ec);
@@ -42,19 +40,19 @@ bool LevelExists(int level) {
 
 int CurrentLevel() {
     mainscript* m = mainscript::Instance.Get();
-    return m ? m->currentLevel : engine::PlayerPrefs::GetInt("OpenLevel", 1);
+    return m ? m->currentLevel : Prefs::LevelToPlay();
 }
 }  // namespace
 
 void AnimationManager::Awake() {
     instance = this;
-    if (Is("Gems") || Is("Lifes")) transform().SetAsLastSibling();
+    if (Is(ObjectName::Gems) || Is(ObjectName::Lifes)) transform().SetAsLastSibling();
 }
 
 void AnimationManager::OnEnable() {
     if (PlayOnEnable)
         GameSound::PlayOneShotSwish(0);
-    else if (Is(kMenuPreGameOver))
+    else if (Is(ObjectName::MenuPreGameOver))
         transform().SetAsLastSibling();
     // The opening animation, if the window has one, ends in OnFinished.
     auto* opening = GetComponent<engine::Animation>();
@@ -69,7 +67,7 @@ void AnimationManager::OnEnable() {
 }
 
 GameObject* AnimationManager::OpenInFront(const char* window) {
-    GameObject* canvas = GameObject::Find(kCanvas);
+    GameObject* canvas = GameObject::Find(ObjectName::Canvas);
     engine::Transform* t = canvas ? canvas->transform().Find(window) : nullptr;
     if (!t) {
         engine::Log::Warning("no window \"{}\" in this scene", window);
@@ -83,7 +81,7 @@ GameObject* AnimationManager::OpenInFront(const char* window) {
 void AnimationManager::Play() {
     GameSound::PlayOneShotSound(0);
     InitScript* player = InitScript::Instance.Get();
-    if (Is(kMenuPreGameOver)) {
+    if (Is(ObjectName::MenuPreGameOver)) {
         if (InitScript::Gems() >= kMovesPrice && player) {
             player->SpendGems(kMovesPrice);
             BuyMoreBall();
@@ -92,11 +90,11 @@ void AnimationManager::Play() {
         }
         return;
     }
-    if (Is(kMenuPlay) || Is(kMenuGameOver)) {
+    if (Is(ObjectName::MenuPlay) || Is(ObjectName::MenuGameOver)) {
         if (InitScript::Lifes() >= 1 && player) {
             player->SpendLife(1);
-            LoadScene(kGame, false);
-            if (Is(kMenuPlay)) CloseMenu(true);
+            LoadScene(SceneName::Game, false);
+            if (Is(ObjectName::MenuPlay)) CloseMenu(true);
         } else {
             BuyLifeShop();
         }
@@ -130,19 +128,21 @@ void AnimationManager::OnSecondChancePressed() {
 
 void AnimationManager::ShowGameOver() {
     GameSound::PlayOneShotSound(9);
-    OpenInFront(kMenuGameOver);
-    if (TextObject* t = TextManager::Find("ScoreGameOver")) t->UpdateInfor(std::to_string(mainscript::score));
-    if (GameObject* w = GameObject::Find(std::string(kCanvas) + "/" + kMenuPreGameOver)) w->SetActive(false);
+    OpenInFront(ObjectName::MenuGameOver);
+    if (TextObject* t = TextManager::Find(TextName::ScoreGameOver))
+        t->UpdateInfor(std::to_string(mainscript::score));
+    if (GameObject* w = GameObject::Find(std::string(ObjectName::Canvas) + "/" + ObjectName::MenuPreGameOver))
+        w->SetActive(false);
 }
 
 void AnimationManager::BuyGems() {
     GameSound::PlayOneShotSound(0);
-    OpenInFront("GemsShop");
+    OpenInFront(ObjectName::GemsShop);
 }
 
 void AnimationManager::BuyLifeShop() {
     GameSound::PlayOneShotSound(0);
-    if (InitScript::Lifes() < InitScript::CapOfLife) OpenInFront("LiveShop");
+    if (InitScript::Lifes() < InitScript::CapOfLife) OpenInFront(ObjectName::LiveShop);
 }
 
 void AnimationManager::Next() {
@@ -153,13 +153,15 @@ void AnimationManager::Next() {
 void AnimationManager::OnCompleteScenePressed(std::string scene) {
     // The bonus stage of a level comes with the end-of-level bonus.
     engine::Log::Debug("Hide Banner");
-    LoadScene(scene.empty() ? kMap : scene, true);
+    LoadScene(scene.empty() ? SceneName::Map : scene, true);
 }
 
 void AnimationManager::CloseMenu(bool useSound) {
-    if (useSound && Is(kMenuPreGameOver)) ShowGameOver();
-    if (Is(kMenuComplete) || Is(kMenuGameOver)) LoadScene(kMap, Is(kMenuComplete));
-    if (engine::SceneManager::GetActiveSceneName() == kGame && GamePlay::Status() == GameState::Pause) {
+    if (useSound && Is(ObjectName::MenuPreGameOver)) ShowGameOver();
+    if (Is(ObjectName::MenuComplete) || Is(ObjectName::MenuGameOver))
+        LoadScene(SceneName::Map, Is(ObjectName::MenuComplete));
+    if (engine::SceneManager::GetActiveSceneName() == SceneName::Game &&
+        GamePlay::Status() == GameState::Pause) {
         if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::WaitAfterClose);
     }
     if (useSound) GameSound::PlayOneShotSwish(1);
@@ -167,13 +169,13 @@ void AnimationManager::CloseMenu(bool useSound) {
 }
 
 void AnimationManager::OnFinished() {
-    if (!Is(kMenuComplete)) return;
+    if (!Is(ObjectName::MenuComplete)) return;
     // The stars of the window are shown by its LevelCleared; here the final score.
     std::string s = std::to_string(mainscript::score);
-    if (engine::Transform* label = transform().Find("Image/Scores")) {
+    if (engine::Transform* label = transform().Find(ObjectName::CompleteScore)) {
         if (auto* t = label->gameObject().GetComponent<engine::Text>()) t->text = s;
     }
-    if (TextObject* t = TextManager::Find("Scores")) t->UpdateInfor(s);
+    if (TextObject* t = TextManager::Find(TextName::Scores)) t->UpdateInfor(s);
 }
 
 void AnimationManager::PlaySoundButton() {
@@ -190,13 +192,13 @@ void AnimationManager::LoadScene(const std::string& scene, bool afterWin) {
     if (BallMeshRegister* balls = BallMeshRegister::instance.Get()) balls->Reset();
     if (MeshRegister* slots = MeshRegister::instance.Get()) slots->Reset();
     std::string target = scene;
-    if (target == kMap && !SceneExists(kMap)) {
+    if (target == SceneName::Map && !SceneExists(SceneName::Map)) {
         // A level file given on the command line is played again; a numbered level moves on.
         if (creatorBall::levelFileOverride.empty()) {
-            engine::PlayerPrefs::SetInt("OpenLevel", LevelAfter(CurrentLevel(), afterWin));
+            Prefs::OpenLevel.Set(LevelAfter(CurrentLevel(), afterWin));
             engine::PlayerPrefs::Save();
         }
-        target = kGame;
+        target = SceneName::Game;
     }
     engine::SceneManager::LoadScene(target);
 }

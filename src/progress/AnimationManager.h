@@ -9,10 +9,6 @@
 // and "MenuGameOver".
 class AnimationManager : public engine::Component {
 public:
-    static constexpr const char* kMenuComplete = "MenuComplete";
-    static constexpr const char* kMenuPreGameOver = "MenuPreGameOver";
-    static constexpr const char* kMenuGameOver = "MenuGameOver";
-    static constexpr const char* kMenuPlay = "MenuPlay";
     static constexpr int kMovesPrice = 12;
     static constexpr int kMovesBought = 5;
 

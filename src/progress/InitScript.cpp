@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/Prefs.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/store/PlayerPrefs.h"
 #include "play/GameSound.h"
@@ -11,27 +12,27 @@ HEXPOP_COMPONENT(InitScript);
 using engine::PlayerPrefs;
 
 int InitScript::Lifes() {
-    return PlayerPrefs::GetInt("Lifes", 0);
+    return Prefs::Lifes.Get();
 }
 void InitScript::SetLifes(int v) {
-    PlayerPrefs::SetInt("Lifes", v);
+    Prefs::Lifes.Set(v);
 }
 int InitScript::Gems() {
-    return PlayerPrefs::GetInt("Gems", 0);
+    return Prefs::Gems.Get();
 }
 void InitScript::SetGems(int v) {
-    PlayerPrefs::SetInt("Gems", v);
+    Prefs::Gems.Set(v);
 }
 
 void InitScript::Awake() {
     Instance = this;
-    if (PlayerPrefs::GetInt("Lauched", 0) == 0) {
+    if (Prefs::Lauched.Get() == 0) {
         FirstTime = true;
         SetLifes(CapOfLife);
         SetGems(Gems() + 50);
-        PlayerPrefs::SetInt("Lauched", 1);
-        PlayerPrefs::SetFloat("Music", 1);
-        PlayerPrefs::SetFloat("Sound", 1);
+        Prefs::Lauched.Set(1);
+        Prefs::Music.Set(1);
+        Prefs::Sound.Set(1);
         PlayerPrefs::Save();
     }
 }

@@ -1,5 +1,6 @@
 #include "shooter/Button.h"
 
+#include "level/ObjectNames.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -12,10 +13,11 @@ HEXPOP_COMPONENT_NAMED(Button, "GameButton");
 using engine::GameObject;
 
 bool Button::IsAnyWindowOpen() {
-    GameObject* canvas = GameObject::Find("Canvas");
+    GameObject* canvas = GameObject::Find(ObjectName::Canvas);
     if (!canvas) return false;
-    for (const char* path : {"PanelPauseMenu", "MenuGameOver", "MenuPreGameOver", "GemsShop", "PanelQuit",
-                             "BoosterPanel/Booster_Panel", "MenuComplete", "LiveShop"}) {
+    for (const char* path : {ObjectName::PanelPauseMenu, ObjectName::MenuGameOver,
+                             ObjectName::MenuPreGameOver, ObjectName::GemsShop, ObjectName::PanelQuit,
+                             ObjectName::BoosterPanel, ObjectName::MenuComplete, ObjectName::LiveShop}) {
         engine::Transform* w = canvas->transform().Find(path);
         if (w && w->gameObject().activeInHierarchy()) return true;
     }

@@ -1,11 +1,12 @@
 #pragma once
+#include "level/ObjectNames.h"
 #include "platform/core/GameObject.h"
 
-// A world control pressed through its collider, such as the launcher's swap button "Change".
+// A world control pressed through its collider, such as the launcher's swap button.
 // (Registered for data files as "GameButton": the engine's interface button owns "Button".)
 class Button : public engine::Component {
 public:
-    static constexpr const char* kChange = "Change";
+    static constexpr const char* kChange = ObjectName::SwapButton;
     // Set from the moment the pointer goes down on a button until just after its release;
     // nothing shoots while it is set.
     static inline bool OverSwitch = false;

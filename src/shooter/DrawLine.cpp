@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "level/ColorBallScript.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/core/Instantiator.h"
-#include "platform/core/Layers.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -31,7 +33,7 @@ void SetSpriteShown(GameObject* o, bool shown) {
 
 bool IsWater(const GameObject& o) {
     auto* kind = o.GetComponent<ColorBallScript>();
-    return o.tag == "water" || (kind && kind->mainColor == BallColor::water);
+    return o.tag == Tag::Water || (kind && kind->mainColor == BallColor::water);
 }
 
 std::string HeldBallSprite() {
@@ -60,8 +62,8 @@ void DrawLine::Start() {
             row.emplace_back(dot);
         }
     };
-    makeDots(pointers, kDots, "Pointer_");
-    makeDots(pointers2, kDots2, "Pointer2_");
+    makeDots(pointers, kDots, ObjectName::AimDot);
+    makeDots(pointers2, kDots2, ObjectName::AimDotBounced);
     // The launch point first, so that placing the dots once does not work from the waypoints of
     // an earlier scene.
     waypoints[0] = here.xy();
@@ -120,13 +122,12 @@ DrawLine::Trace DrawLine::TracePath(Vec2 from, Vec2 aim) {
     Trace t;
     Vec2 d = (aim - from).Normalized();
     Vec2 far = from + d * kReach;
-    int border = engine::Layers::NameToLayer("Border");
-    int ballLayer = engine::Layers::NameToLayer("Ball");
     for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll(from, far)) {
         t.crossed = true;
         Vec2 h = hit.point;
         GameObject& o = hit.collider->gameObject();
-        if (o.layer() == border && o.name != "GameOverBorder" && o.name != "borderForRoundedLevels") {
+        if (o.layer() == Layer::Border && o.name != ObjectName::GameOverBorder &&
+            o.name != ObjectName::RoundedLevelBorder) {
             // A side wall: the path goes on mirrored, as the ball bounces.
             t.wall = true;
             t.end1 = h;
@@ -134,7 +135,7 @@ DrawLine::Trace DrawLine::TracePath(Vec2 from, Vec2 aim) {
             return t;
         }
         // A water ball is popped by the shot, which flies on: the path goes on past it.
-        if (o.layer() == ballLayer && !IsWater(o)) {
+        if (o.layer() == Layer::Ball && !IsWater(o)) {
             t.end1 = t.end2 = h;
             return t;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include "level/ObjectNames.h"
 
 namespace engine {
 class GameObject;
@@ -7,8 +8,8 @@ class GameObject;
 // The balls held by the launcher boxes, as the shooter and the flight read them.
 class LaunchBox {
 public:
-    static constexpr const char* kCatapult = "boxCatapult";
-    static constexpr const char* kSecond = "boxSecond";
+    static constexpr const char* kCatapult = ObjectName::BoxCatapult;
+    static constexpr const char* kSecond = ObjectName::BoxSecond;
 
     // The box object: the game controller's reference when it has one, else found by name.
     static engine::GameObject* Box(const char* name);

@@ -4,8 +4,10 @@
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
-#include "platform/core/Layers.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -48,18 +50,17 @@ GameObject* LinePoint::NextBall() {
 }
 
 bool LinePoint::MeetsBoard(Vec2 at, float radius, const GameObject* next, bool* topBorder) {
-    int searchLayer = engine::Layers::NameToLayer("BallSearch");
     for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(at, radius)) {
         GameObject& o = c->gameObject();
-        if (o.layer() == searchLayer) {
+        if (o.layer() == Layer::BallSearch) {
             ball* b = o.GetComponentInParent<ball>();
             if (!b) continue;
             auto* kind = b->GetComponent<ColorBallScript>();
-            bool water = (kind && kind->mainColor == BallColor::water) || b->gameObject().tag == "water";
+            bool water = (kind && kind->mainColor == BallColor::water) || b->gameObject().tag == Tag::Water;
             if (&b->gameObject() == next || water) return false;
             return !b->destroyed;
         }
-        if (o.name == "TopBorder" && LevelData::mode != ModeGame::Rounded) {
+        if (o.name == ObjectName::TopBorder && LevelData::mode != ModeGame::Rounded) {
             if (topBorder) *topBorder = true;
             return true;
         }
@@ -70,7 +71,8 @@ bool LinePoint::MeetsBoard(Vec2 at, float radius, const GameObject* next, bool* 
 GameObject* LinePoint::FreeSlotNear(Vec2 at) {
     GameObject* best = nullptr;
     float bestDistance = 0;
-    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(at, kSlotRadius, 1u << 10)) {
+    for (engine::Collider2D* c :
+         engine::Physics2D::OverlapCircleAll(at, kSlotRadius, Layer::Mask(Layer::Mesh))) {
         GameObject& slot = c->gameObject();
         Grid* g = slot.GetComponent<Grid>();
         if (!g || g->busy) continue;

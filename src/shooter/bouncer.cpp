@@ -1,8 +1,8 @@
 #include "shooter/bouncer.h"
 
 #include "ball/ball.h"
+#include "level/PhysicsLayer.h"
 #include "platform/anim/Tween.h"
-#include "platform/core/Layers.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -44,7 +44,7 @@ void bouncer::dropDown() {
     engine::Vec3 here = transform().position();
     engine::Vec2 shifted = here.xy() - engine::Vec2{offset, 0};
     for (engine::Collider2D* c :
-         engine::Physics2D::OverlapCircleAll(here.xy(), 0.5f, engine::Layers::GetMask({"Mesh"}))) {
+         engine::Physics2D::OverlapCircleAll(here.xy(), 0.5f, Layer::Mask(Layer::Mesh))) {
         engine::Vec3 slot = c->gameObject().transform().position();
         if ((slot.xy() - shifted).Length() < 0.9f && slot.y < here.y - 0.1f) {
             bounceTo(slot);

@@ -1,6 +1,7 @@
 #include "ui/ColliderToTheSide.h"
 
 #include "ball/ball.h"
+#include "level/ObjectNames.h"
 #include "level/creatorBall.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -20,7 +21,7 @@ void ColliderToTheSide::Start() {
 
 void ColliderToTheSide::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::GameObject* o = collision.gameObject();
-    if (!o || o->name.find("ball") == std::string::npos) return;
+    if (!o || o->name.find(ObjectName::Ball) == std::string::npos) return;
     ball* b = o->GetComponent<ball>();
     if (b && !b->activeVelocity) b->SetVelocity();
 }
