@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "creatures/EffectManager.h"
-#include "level/BallMeshRegister.h"
 #include "level/ColorBallScript.h"
-#include "level/Grid.h"
 #include "level/LevelData.h"
 #include "level/creatorBall.h"
 #include "platform/core/Instantiator.h"
@@ -43,38 +41,6 @@ namespace {
 mainscript* CameraController() {
     engine::Camera* cam = engine::Camera::main();
     return cam ? cam->gameObject().GetComponent<mainscript>() : nullptr;
-}
-
-const std::string& SpriteOf(const GameObject& o) {
-    static const std::string none;
-    auto* sr = o.GetComponent<engine::SpriteRenderer>();
-    return sr ? sr->sprite : none;
-}
-
-bool IsBoost(const ball& b, size_t index) {
-    if (b.boosts.size() <= index || b.boosts[index].empty()) return false;
-    return SpriteOf(b.gameObject()) == b.boosts[index];
-}
-
-bool Contains(const std::vector<engine::Ref<GameObject>>& list, const GameObject* o) {
-    return std::any_of(list.begin(), list.end(),
-                       [o](const engine::Ref<GameObject>& r) { return r.Get() == o; });
-}
-
-// Registers an anchoring ball once.
-void AddTopBorder(ball& b) {
-    b.isTopBorder = true;
-    mainscript* m = mainscript::Instance.Get();
-    if (!m) return;
-    for (auto& r : m->topBorderBalls) {
-        if (r.Get() == &b) return;
-    }
-    m->topBorderBalls.emplace_back(&b);
-}
-
-bool NearLine(const ball& b) {
-    GameObject* line = GameObject::FindWithTag("line");
-    return line && line->transform().position().y - b.transform().position().y <= 0.6f;
 }
 
 }  // namespace
@@ -337,187 +303,48 @@ void ball::FindLight(GameObject* activatedByBall) {
     }
 }
 
-// --- landing -----------------------------------------------------------------------------------
-
-void ball::StopBall(bool pulltoMesh, GameObject* otherBall) {
-    StartCoroutine(CheckBallChain());
-    launched = true;
-    mainscript::lastBall = transform().position();
-    creatorBall* cb = creatorBall::Instance.Get();
-    if (cb) cb->EnableGridColliders();
-    target = {};
-    setTarget = false;
-    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
-    findMesh = true;
-    if (auto* box = GetComponent<engine::BoxCollider2D>()) {
-        box->SetOffset({0, 0});
-        box->SetSize({0.5f, 0.5f});
-    }
-    if (IsBoost(*this, 0)) {
-        if (otherBall) DestroyAround(otherBall);
-        if (BallMeshRegister* factory = BallMeshRegister::instance.Get())
-            factory->DestroyBall(this);
-        else
-            engine::Destroy(&gameObject());
-        // The colour booster is gone: it takes no slot.
-        return;
-    }
-    if (pulltoMesh) StartCoroutine(pullToMesh(otherBall));
-}
-
-engine::Sequence ball::pullToMesh(engine::Ref<GameObject> otherBall) {
-    creatorBall* cb = creatorBall::Instance.Get();
-    if (!cb) co_return;
-
-    // Step 0: the slot.
-    landing_ = true;
-    std::vector<GameObject*> candidates = SlotCandidates(*cb, otherBall.Get());
-    bool taken = false;
-    if (candidates.empty()) {
-        // Nowhere on the board to stand (a full neighbourhood on every side): the shot pops
-        // rather than hang in the air for ever.
-        engine::Log::Debug("a shot ball found no free slot beside the board and pops");
-        landing_ = false;
-        setTarget = false;
-        DestroySingle(&gameObject());
-        if (mainscript* m = mainscript::Instance.Get()) m->checkBall = &gameObject();
-        co_return;
-    }
-    {
-        GameObject* s = candidates.front();
-        Grid* g = s->GetComponent<Grid>();
-        findMesh = false;
-        stopedBall = true;
-        setPositionOrigin = true;
-        ballShoot = false;
-        meshPos = s->transform().position();
-        if (g) {
-            g->busy = &gameObject();
-            row = g->x;
-            if (cb->ballRows.size() <= static_cast<size_t>(row))
-                cb->ballRows.resize(static_cast<size_t>(row) + 1);
-            cb->ballRows[static_cast<size_t>(row)].ballCol.emplace_back(this);
-        }
-        busyMesh = s;
-        taken = true;
-    }
-    if (LevelData::mode != ModeGame::Rounded) cb->MoveLevelDown();
-    if (taken && LevelData::mode == ModeGame::Rounded) RotateWheel(target, transform().position());
-    if (GameObject* parent = Meshes.Get()) transform().SetParent(&parent->transform());
-    if (auto* body = GetComponent<engine::Rigidbody2D>()) engine::Destroy(body);
-    co_await engine::WaitFixedStep();
-
-    // Step 1 (meanwhile the fixed step snaps the ball onto its slot).
-    dropTarget = transform().position();
-    co_await engine::WaitFixedStep();
-
-    // Step 2: neighbours, special balls, the wobble.
-    cb = creatorBall::Instance.Get();
-    if (cb) {
-        cb->targetBall = nullptr;
-        cb->prevScanMesh = false;
-    }
-    connectNearBalls();
-    GameObject* self = &gameObject();
-    for (auto& r : std::vector<engine::Ref<GameObject>>(nearBalls)) {
-        GameObject* g = r.Get();
-        if (!g || g == self) continue;
-        ball* gb = g->GetComponent<ball>();
-        if (!gb || gb->nearBalls.size() > 7 || Contains(gb->nearBalls, self)) continue;
-        gb->nearBalls.emplace_back(self);
-        gb->countNEarBalls = static_cast<int>(gb->nearBalls.size());
-    }
-
-    auto firstTagged = [&](const char* tag) -> GameObject* {
-        for (auto& r : nearBalls) {
-            if (GameObject* g = r.Get(); g && g->tag == tag) return g;
-        }
-        return nullptr;
-    };
-    if (IsBoost(*this, 2)) {
-        StartThunderParticle(transform().position().y);
-        if (engine::Transform* t = transform().Find("ThunderH(Clone)")) engine::Destroy(&t->gameObject());
-        DestroyGridThunderBall();
-        if (mainscript* m = mainscript::Instance.Get()) m->boostType = BoostType::None;
-    } else if (IsBoost(*this, 3)) {
-        if (engine::Transform* t = transform().Find("ThunderV(Clone)")) engine::Destroy(&t->gameObject());
-        StartCoroutine(ThunderVBall());
-        co_await engine::WaitForSeconds(2);
-    } else if (GameObject* fire = firstTagged("fire")) {
-        fire->SendMessage("DestroyGridFireBall");
-    } else if (GameObject* thunder = firstTagged("thunder")) {
-        StartThunderParticle(thunder->transform().position().y);
-        if (ball* tb = thunder->GetComponent<ball>()) tb->DestroyGridThunderBall();
-    } else if (GameObject* plus = firstTagged("plus3")) {
-        plus->tag = "Ball";
-        Vec3 q = plus->transform().position();
-        if (engine::Transform* wheel = plus->transform().Find("RotateWheel"))
-            engine::Destroy(&wheel->gameObject());
-        DestroySingle(plus, 1e-12f);
-        co_await engine::WaitForSeconds(0.1f);
-        for (int i = 0; i < 3; ++i) {
-            creatorBall* builder = creatorBall::Instance.Get();
-            if (builder && !builder->plusBall.empty()) {
-                if (GameObject* marker = engine::Instantiate(builder->plusBall, q, engine::Quat::Identity()))
-                    marker->SendMessage("PlayAnim");
+void ball::SweepFlight() {
+    // The physics step sees the shot only where each step ends; a fast shot (or one meeting the
+    // gliding board) can pass between two steps' positions over a ball. Walk the way since the
+    // last step in the board's frame, so the board's own motion counts too.
+    engine::Transform* frame = Meshes ? &Meshes->transform() : nullptr;
+    Vec3 now = transform().position();
+    Vec3 nowLocal = frame ? frame->InverseTransformPoint(now) : now;
+    if (sweepValid_) {
+        Vec3 from = frame ? frame->TransformPoint(sweepFrom_) : sweepFrom_;
+        from.z = now.z;
+        auto* circle = GetComponent<engine::CircleCollider2D>();
+        float radius = circle ? circle->radius() * std::abs(transform().lossyScale().x) : 0.2f;
+        float length = Vec2::Distance(from.xy(), now.xy());
+        int steps = std::max(1, static_cast<int>(std::ceil(length / (radius * 0.25f))));
+        int ballLayer = engine::Layers::NameToLayer("Ball");
+        GameObject* self = &gameObject();
+        for (int i = 1; i <= steps && setTarget; ++i) {
+            Vec3 p = from + (now - from) * (static_cast<float>(i) / static_cast<float>(steps));
+            for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(p.xy(), radius)) {
+                GameObject& o = c->gameObject();
+                bool boardBall =
+                    o.layer() == ballLayer && &o != self && o.name.find("ball") != std::string::npos;
+                if (!boardBall && o.name != "TopBorder") continue;
+                if (boardBall && std::find(touched_.begin(), touched_.end(), o.GetId()) != touched_.end())
+                    continue;
+                // The contact rules where the contact really happened; a shot that flies on
+                // (past water, piercing, towards its predicted slot) goes on from where it is.
+                Vec3 was = transform().position();
+                transform().SetPosition(p);
+                HandleContact(*c);
+                if (!setTarget) break;
+                transform().SetPosition(was);
             }
-            co_await engine::WaitForSeconds(0.1f);
         }
+        now = transform().position();
+        nowLocal = frame ? frame->InverseTransformPoint(now) : now;
     }
-
-    if (taken) {
-        if (mainscript* m = mainscript::Instance.Get()) {
-            m->animTable.clear();
-            PlayHitAnim(transform().position(), m->animTable);
-        }
-    }
-    // The slots keep their colliders: the aim preview's landing prediction queries them for the
-    // next shot (switching them off here would leave every later shot without a prediction).
-    if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);
-    connectNearBalls();
-    landing_ = false;
+    sweepFrom_ = nowLocal;
+    sweepValid_ = true;
 }
 
-void ball::connectNearBalls() {
-    GameObject& self = gameObject();
-    if (self.tag == "largepanda") {
-        if (engine::Transform* s = self.transform().Find("Ball_Search"))
-            s->SetLocalScale({0.45f, 0.45f, 0.45f});
-    }
-    float radius = BallMeshRegister::instance ? BallMeshRegister::instance->GetRadiusSearch() : 0.38f;
-    auto hits = engine::Physics2D::OverlapCircleAll(transform().position().xy(), radius,
-                                                    engine::Layers::GetMask({"Ball"}));
-    nearBalls.clear();
-    for (engine::Collider2D* c : hits) {
-        if (nearBalls.size() >= 8) break;
-        GameObject* o = &c->gameObject();
-        if (Contains(nearBalls, o)) continue;
-        nearBalls.emplace_back(o);
-        if (isChainBall && o != &self) {
-            if (ball* other = o->GetComponent<ball>(); other && other->isChainBall && o->tag == self.tag)
-                numberOfJoits = 1;
-        }
-    }
-    countNEarBalls = static_cast<int>(nearBalls.size());
-    if (nearBalls.size() > 1) return;
-    // No neighbour but itself: near the line it anchors the board, elsewhere it falls.
-    if (NearLine(*this)) AddTopBorder(*this);
-    // A ball already popping does not fall as well (its neighbours may have popped with it).
-    if (!newBall && !isTopBorder && !ballSpecial() && !destroyed) {
-        if (creatorBall* cb = creatorBall::Instance.Get()) cb->topBorderBall = true;
-        StartFall();
-    }
-}
-
-engine::Sequence ball::AddTopBorderBall() {
-    co_await engine::WaitForSeconds(0.2f);
-    if (LevelData::mode == ModeGame::Rounded) {
-        creatorBall* cb = creatorBall::Instance.Get();
-        if (cb && !cb->CreatedBalls.empty() && ballSpecialRounded()) AddTopBorder(*this);
-    } else if (NearLine(*this)) {
-        AddTopBorder(*this);
-    }
-}
+// --- kind --------------------------------------------------------------------------------------
 
 bool ball::ballSpecialRounded() const {
     engine::Transform* second = transform().GetChild(1);
@@ -529,87 +356,4 @@ bool ball::ballSpecial() const {
     if (t == "largekey" || t == "largepanda" || t == "centerball") return true;
     if (isTopBorder && LevelData::mode == ModeGame::Vertical) return true;
     return isBallSmallKey || isBallCharacterInBall;
-}
-
-// --- the wobble ----------------------------------------------------------------------------------
-
-namespace {
-constexpr size_t kMaxWobble = 50;
-}
-
-void ball::PlayHitAnim(Vec3 newBallPos, AnimTable& animTable) {
-    float r = std::min(transform().localScale().x + increaseRadius, 0.8f);
-    auto hits = engine::Physics2D::OverlapCircleAll(transform().position().xy(), r,
-                                                    engine::Layers::GetMask({"Ball"}));
-    std::vector<engine::Ref<GameObject>> found;
-    for (engine::Collider2D* c : hits) found.emplace_back(&c->gameObject());
-    GameObject* self = &gameObject();
-    for (auto& ref : found) {
-        if (animTable.size() >= kMaxWobble) break;
-        GameObject* o = ref.Get();
-        if (!o || o == self || animTable.contains(o->GetId())) continue;
-        if (ball* b = o->GetComponent<ball>()) b->PlayHitAnimCorStart(newBallPos, 0.15f, animTable);
-    }
-    if (!found.empty() && !animTable.contains(self->GetId())) {
-        if (GameObject* first = found.front().Get())
-            PlayHitAnimCorStart(first->transform().position(), 0, animTable);
-    }
-}
-
-void ball::PlayHitAnimCorStart(Vec3 newBallPos, float force, AnimTable& animTable) {
-    if (animStarted) return;
-    StartCoroutine(PlayHitAnimCor(newBallPos, force, &animTable));
-    PlayHitAnim(newBallPos, animTable);
-}
-
-engine::Sequence ball::PlayHitAnimCor(Vec3 newBallPos, float force, AnimTable* animTable) {
-    animStarted = true;
-    (*animTable)[gameObject().GetId()] = &gameObject();
-    // The table belongs to the controller's frame: it is not touched after this first step.
-    animTable = nullptr;
-    if (gameObject().tag == "centerball") co_return;
-    co_await engine::WaitFixedStep();
-
-    float dist = Vec3::Distance(transform().position(), newBallPos);
-    Vec3 start = transform().localPosition();
-    engine::Transform* parent = transform().parent();
-    if (!parent) {
-        animStarted = false;
-        co_return;
-    }
-    // A ball pushed from its own centre has no direction: it only waits out the wave.
-    if (dist > 1e-6f) {
-        float f = force + 1.f / dist;
-        Vec3 v = transform().position() - newBallPos;
-        engine::Transform* board = parent->parent();
-        float turn = board ? board->rotation().ZDegrees() : 0.f;
-        v = (engine::Quat::AngleAxis(turn, {0, 0, -1}) * v).Normalized();
-        Vec3 out = start + v * f / 10.f;
-        float speed = f * 5;
-        float t0 = engine::Time::time();
-        if (!std::isnan(out.x)) {
-            float s = 0;
-            do {
-                co_await engine::WaitEndOfFrame();
-                if (falling) co_return;
-                s = (engine::Time::time() - t0) * speed;
-                transform().SetLocalPosition(start + (out - start) * std::clamp(s, 0.f, 1.f));
-            } while (s < 1);
-            Vec3 from = transform().localPosition();
-            t0 = engine::Time::time();
-            do {
-                co_await engine::WaitEndOfFrame();
-                if (falling) co_return;
-                s = (engine::Time::time() - t0) * speed;
-                transform().SetLocalPosition(from + (start - from) * std::clamp(s, 0.f, 1.f));
-            } while (s < 1);
-        }
-    }
-    transform().SetLocalPosition(start);
-    animStarted = false;
-    co_await engine::WaitForSeconds(0.8f);
-    if (setPositionOrigin) {
-        if (GameObject* slot = busyMesh.Get()) transform().SetPosition(slot->transform().position());
-        setPositionOrigin = false;
-    }
 }

@@ -187,7 +187,8 @@ public:
     void Win();
     engine::Sequence WinRoutine2();
 
-    // Special balls: the chain breaks used by popping, and stand-ins for the rest.
+    // Special balls: the chain breaks used by popping (ballPop.cpp), and stand-ins for the rest
+    // (ballStandIns.cpp).
     void OffChain(engine::GameObject* chained);
     void DestroyChain(engine::GameObject* obj, bool isBoost);
     void SpiderBallCheck();
@@ -198,7 +199,7 @@ public:
     void DestroyGridThunderBall();
     engine::Sequence ThunderVBall();
     void DestroyGridFireBall();
-    // The thunder sweep across the board at height y (stand-in until effects land).
+    // The thunder sweep across the board at height y (a stand-in until effects land).
     static void StartThunderParticle(float y);
 
     template <class B>

@@ -289,6 +289,12 @@ void creatorBall::OffGridColliders() {
     }
 }
 
+// The aim preview found nothing: no predicted slot, and the landing marker out of sight.
+void creatorBall::ResetScan() {
+    targetBall = nullptr;
+    if (GameObject* gps = ballGPS.Get()) gps->transform().SetPosition({-999, -999, 0});
+}
+
 void creatorBall::connectNearBallsGlobal() {
     for (GameObject* o : engine::Scene::Get().AllObjects()) {
         if (o->layer() != 9 || !o->activeInHierarchy() || !o->GetComponent<ColorBallScript>()) continue;

@@ -119,7 +119,8 @@ public:
     engine::GameObject* RainEffectObject();
     engine::GameObject* PerfectObject();
     engine::GameObject* ScoreCanvas();
-    // Stand-ins until the creatures land: the freed character and the bugs leaving.
+    // Stand-ins (mainscriptStandIns.cpp) until the creatures land: the freed character and the
+    // bugs leaving.
     void CreateCharacterFall(engine::Vec3 position);
     void DestroyBugs();
 

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "ball/ScorePopup.h"
 #include "platform/ui/Text.h"
+#include "play/ScorePopup.h"
 #include "support/PopSceneTest.h"
 #include "ui/TextManager.h"
 #include "ui/TextObject.h"

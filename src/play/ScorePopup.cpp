@@ -1,4 +1,4 @@
-#include "ball/ScorePopup.h"
+#include "play/ScorePopup.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,5 @@
-// The detached-ball check: balls no longer reached from an anchoring ball leave the board.
+// The game controller's detached-ball check: balls no longer reached from an anchoring ball leave
+// the board.
 #include <algorithm>
 #include <string>
 

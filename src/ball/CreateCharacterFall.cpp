@@ -1,4 +1,0 @@
-// Stand-in until the freed characters land: a target carrier cut loose frees nobody.
-#include "play/mainscript.h"
-
-void mainscript::CreateCharacterFall(engine::Vec3 /*position*/) {}

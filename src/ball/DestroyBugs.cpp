@@ -1,4 +1,0 @@
-// Stand-in until the bugs land: a broken combo sends no bug away.
-#include "play/mainscript.h"
-
-void mainscript::DestroyBugs() {}

@@ -1,4 +1,0 @@
-// Stand-in until the sound player lands (SoundBase.PlayOneShotSwish): the shot is silent.
-#include "ball/ball.h"
-
-void ball::PlayOneShotSwish() {}

@@ -1,4 +1,0 @@
-// Stand-in until effects land (ThunderParticleMove on "ThunderParticle"): no thunder sweep is shown.
-#include "ball/ball.h"
-
-void ball::StartThunderParticle(float /*y*/) {}
