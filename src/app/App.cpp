@@ -1,190 +1,165 @@
 #include "app/App.h"
 
-#include <SDL2/SDL.h>
-
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <filesystem>
-#include <string>
-#include <vector>
+#include <functional>
+
+#include <CLI/CLI.hpp>
 
 #include "app/AutoplayCommand.h"
+#include "app/CommandLine.h"
+#include "app/GameCommand.h"
 #include "app/LevelInfoCommand.h"
 #include "app/RunCommand.h"
 #include "app/ScreenshotCommand.h"
-#include "level/ObjectNames.h"
-#include "level/Prefs.h"
-#include "level/creatorBall.h"
-#include "platform/audio/Audio.h"
-#include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
-#include "platform/render/Window.h"
-#include "platform/resources/Resources.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/time/FrameLoop.h"
-#include "platform/ui/FontLibrary.h"
+#include "app/ToolContext.h"
+
+#ifndef HEXPOP_VERSION
+#define HEXPOP_VERSION "unknown"
+#endif
 
 namespace hexpop {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: hexpop [--scene NAME (default game)] [--level N] [--data DIR] [--prefs DIR] [--headless]\n"
-    "       hexpop level-info PATH [--seed S] [--mode-only]\n"
-    "       hexpop run --level N|PATH [--seed S] [--script FILE|-] [--prefs DIR] [--frame-time SECONDS]\n"
-    "       hexpop autoplay --level N|PATH [--games K] [--seed S] [--screenshot FILE] [--data DIR]\n"
-    "       hexpop screenshot --scene NAME [--level N] [--after SECONDS] [--size WxH] --out FILE.png [--data "
-    "DIR]\n"
-    "every command also takes --verbose (debug lines on stderr)";
-constexpr double kFrame = 1.0 / 60.0;
-
-volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) {
-    g_stop = 1;
-}
-
-int UsageError(const std::string& what) {
-    std::fprintf(stderr, "hexpop: %s\n%s\n", what.c_str(), kUsage);
-    return 2;
-}
-
-// Without a window: frames of 1/60 s at that pace, until a signal stops the process.
-void RunHeadless() {
-    while (!g_stop) {
-        engine::FrameLoop::RunFrame(static_cast<float>(kFrame));
-        struct timespec ts {
-            0, 16'666'667
-        };
-        nanosleep(&ts, nullptr);
+// "usage: hexpop screenshot --scene NAME --out FILE [OPTIONS]": what must be given, from the
+// definitions themselves.
+std::string Usage(const CLI::App& app, const std::string& name) {
+    std::string u = "usage: " + name;
+    for (const CLI::Option* o : app.get_options()) {
+        if (!o->get_required()) continue;
+        u += " ";
+        if (!o->get_positional()) u += o->get_name() + " ";
+        u += o->get_type_name();
     }
+    u += " [OPTIONS]";
+    if (&app == app.get_parent() || !app.get_parent()) u += " [COMMAND]";
+    return u + "\n'" + name + " --help' lists every option";
 }
 
-// With a window: frames of the real time that passed, at most 60 a second. Showing a frame
-// waits for the display when vsync works; otherwise, and when an unchanged frame is not shown
-// at all, the loop sleeps until the next frame is due.
-void RunWindowed() {
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double due = static_cast<double>(last) / freq + kFrame;
-    while (!g_stop) {
-        if (!engine::Window::PumpEvents()) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        engine::FrameLoop::RunFrame(static_cast<float>(static_cast<double>(now - last) / freq));
-        last = now;
-        double t = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
-        if (t < due) {
-            SDL_Delay(static_cast<Uint32>((due - t) * 1000.0));
-            due += kFrame;
-        } else {
-            due = t + kFrame;  // behind: start the schedule again rather than rush to catch up
-        }
-    }
+CLI::Validator SizeCheck() {
+    return CLI::Validator(
+        [](std::string& s) -> std::string {
+            int w = 0, h = 0;
+            if (!ScreenshotCommand::ParseSize(s, w, h) || w < 1 || h < 1 || w > 8192 || h > 8192)
+                return "needs WIDTHxHEIGHT in pixels (1 to 8192 each), got \"" + s + "\"";
+            return {};
+        },
+        "");
 }
 
 }  // namespace
 
 int App::Main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    // Every command takes --verbose: the game's debug lines on stderr.
-    if (std::erase(args, std::string("--verbose")) > 0) engine::Log::SetVerbose(true);
-    if (!args.empty() && args[0] == "screenshot")
-        return ScreenshotCommand::Run({args.begin() + 1, args.end()}, argv[0]);
-    if (!args.empty() && args[0] == "level-info")
-        return LevelInfoCommand::Run({args.begin() + 1, args.end()});
-    if (!args.empty() && args[0] == "run") return RunCommand::Run({args.begin() + 1, args.end()});
-    if (!args.empty() && args[0] == "autoplay") return AutoplayCommand::Run({args.begin() + 1, args.end()});
+    return Run({argv + 1, argv + argc});
+}
 
-    std::filesystem::path dataDir;
-    std::filesystem::path prefsDir;
-    std::string scene = SceneName::Game;  // the map comes later: the game starts on the stored level
-    int level = 0;
-    bool headless = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--data" || a == "--prefs" || a == "--scene") {
-            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
-            const std::string& v = args[++i];
-            if (v.empty()) return UsageError(a + " needs a value");
-            if (a == "--data")
-                dataDir = v;
-            else if (a == "--prefs")
-                prefsDir = v;
-            else
-                scene = v;
-        } else if (a == "--level") {
-            if (i + 1 >= args.size()) return UsageError("--level needs a level number");
-            try {
-                size_t used = 0;
-                level = std::stoi(args[++i], &used);
-                if (used != args[i].size() || level < 1) throw std::invalid_argument("level");
-            } catch (const std::exception&) {
-                return UsageError("--level needs a level number from 1, got \"" + args[i] + "\"");
-            }
-            scene = SceneName::Game;
-        } else if (a == "--headless") {
-            headless = true;
-        } else if (a == "--help" || a == "-h") {
-            std::printf("%s\n", kUsage);
-            return 0;
-        } else {
-            return UsageError("unknown argument \"" + a + "\"");
-        }
-    }
-    if (dataDir.empty()) dataDir = engine::Resources::FindDataDir(argv[0]);
-    if (dataDir.empty()) {
-        std::fprintf(stderr, "hexpop: no data folder found next to the executable; pass --data DIR\n");
-        return 1;
-    }
-    engine::Resources::SetDataDir(dataDir);
+int App::Run(std::vector<std::string> args) {
+    CLI::App app{"hexpop: a bubble-shooter puzzle game. With no command, the game itself.", "hexpop"};
+    app.set_version_flag("--version", std::string("hexpop ") + HEXPOP_VERSION);
+    app.require_subcommand(0, 1);
+    std::function<int()> command;
+
+    GameCommand::Options game;
+    app.add_option("--scene", game.scene, "the scene to play")
+        ->type_name("NAME")
+        ->check(CLI::Validator([](std::string& s) { return s.empty() ? "needs a scene name" : ""; }, ""))
+        ->capture_default_str();
+    CommandLine::AddLevel(app, game.level, "the level to play (stored as the open level)");
+    CommandLine::AddData(app, game.data);
+    CommandLine::AddPrefs(app, game.prefs, "the preferences folder (default: the player's)");
+    app.add_flag("--headless", game.headless, "run without a window or sound until stopped");
+    CommandLine::AddVerbose(app);
+    command = [&] { return GameCommand::Run(game); };
+
+    RunCommand::Options run;
+    CLI::App* runCmd = app.add_subcommand("run", "plays the game scene headless following a script of shots");
+    CommandLine::AddLevel(*runCmd, run.level, "the level to play")->required();
+    CommandLine::AddSeed(*runCmd, run.seed);
+    runCmd
+        ->add_option("--script", run.script,
+                     "commands, one a line: aim X Y, release, shoot DEG, swap, wait S, settle [MAX], "
+                     "check, key K, state, screenshot FILE; '-' reads standard input")
+        ->type_name("FILE|-")
+        ->check(CommandLine::ReadableFile(true));
+    CommandLine::AddPrefs(*runCmd, run.prefs, "the preferences folder (default: a temporary one)");
+    CommandLine::AddFrameTime(*runCmd, run.frameTime);
+    CommandLine::AddData(*runCmd, run.data);
+    CommandLine::AddVerbose(*runCmd);
+    runCmd->final_callback([&] { command = [&] { return RunCommand::Run(run); }; });
+
+    AutoplayCommand::Options autoplay;
+    CLI::App* autoCmd =
+        app.add_subcommand("autoplay", "a bot plays the level and reports wins, stars, score, shots");
+    CommandLine::AddLevel(*autoCmd, autoplay.level, "the level to play")->required();
+    autoCmd->add_option("--games", autoplay.games, "games to play, game g on seed S + g")
+        ->type_name("K")
+        ->check(CLI::Range(1, 10000).description(""))
+        ->capture_default_str();
+    CommandLine::AddSeed(*autoCmd, autoplay.seed);
+    autoCmd->add_option("--screenshot", autoplay.screenshot, "draw the end of the last game into this PNG")
+        ->type_name("FILE");
+    CommandLine::AddPrefs(*autoCmd, autoplay.prefs, "the preferences folder (default: a temporary one)");
+    CommandLine::AddFrameTime(*autoCmd, autoplay.frameTime);
+    CommandLine::AddData(*autoCmd, autoplay.data);
+    CommandLine::AddVerbose(*autoCmd);
+    autoCmd->final_callback([&] { command = [&] { return AutoplayCommand::Run(autoplay); }; });
+
+    ScreenshotCommand::Options shot;
+    std::string size = "540x960";
+    CLI::App* shotCmd =
+        app.add_subcommand("screenshot", "runs a scene headless and writes its last frame as a PNG");
+    shotCmd->add_option("--scene", shot.scene, "the scene to draw")->type_name("NAME")->required();
+    CommandLine::AddLevel(*shotCmd, shot.level, "the level a game scene plays");
+    CommandLine::AddSeconds(*shotCmd, "--after", shot.after, 0, 3600,
+                            "seconds of game time before the picture");
+    shotCmd->add_option("--size", size, "the picture's size in pixels")
+        ->type_name("WxH")
+        ->check(SizeCheck())
+        ->capture_default_str();
+    shotCmd->add_option("--out", shot.out, "the PNG file to write")->type_name("FILE")->required();
+    CommandLine::AddSeed(*shotCmd, shot.seed);
+    CommandLine::AddFrameTime(*shotCmd, shot.frameTime);
+    CommandLine::AddData(*shotCmd, shot.data);
+    CommandLine::AddPrefs(*shotCmd, shot.prefs, "the preferences folder (default: a temporary one)");
+    CommandLine::AddVerbose(*shotCmd);
+    shotCmd->final_callback([&] {
+        ScreenshotCommand::ParseSize(size, shot.width, shot.height);
+        command = [&] { return ScreenshotCommand::Run(shot); };
+    });
+
+    LevelInfoCommand::Options info;
+    CLI::App* infoCmd =
+        app.add_subcommand("level-info", "prints what the game reads from a level file, as JSON");
+    infoCmd->add_option("PATH", info.path, "the level file")
+        ->type_name("PATH")
+        ->required()
+        ->check(CommandLine::ReadableFile());
+    CommandLine::AddSeed(*infoCmd, info.seed);
+    infoCmd->add_flag("--mode-only", info.modeOnly, "only the level's mode, as the map reads it");
+    CommandLine::AddVerbose(*infoCmd);
+    infoCmd->final_callback([&] { command = [&] { return LevelInfoCommand::Run(info); }; });
+
+    std::reverse(args.begin(), args.end());
     try {
-        engine::Resources::LoadProjectSettings();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "hexpop: %s\n", e.what());
-        return 1;
-    }
-    engine::PlayerPrefs::Open(prefsDir.empty() ? engine::PlayerPrefs::DefaultFolder() : prefsDir);
-    engine::Audio::SetHeadless(headless);
-    if (level > 0) Prefs::OpenLevel.Set(level);
-
-    if (!headless) {
-        if (!engine::FontLibrary::Find(engine::FontLibrary::kDefault))
-            engine::Log::Warning(
-                "no {}.ttf in data/fonts or the system font folders: text will not show "
-                "(scripts/install-deps installs it)",
-                engine::FontLibrary::kDefault);
-        std::string error;
-        if (!engine::Window::Open({}, &error)) {
-            std::fprintf(stderr, "hexpop: %s (use --headless to run without a window)\n", error.c_str());
-            return 1;
+        app.parse(args);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);
+        const CLI::App* failed = &app;
+        std::string name = "hexpop";
+        for (const CLI::App* sub : app.get_subcommands()) {
+            failed = sub;
+            name += " " + sub->get_name();
         }
+        std::fprintf(stderr, "%s: %s\n%s\n", name.c_str(), e.what(), Usage(*failed, name).c_str());
+        return 2;
     }
-    if (!engine::SceneManager::LoadSceneNow(scene)) {
-        std::fprintf(stderr, "hexpop: %s\n", engine::SceneManager::LastError().c_str());
-        engine::Window::Close();
+    try {
+        return command();
+    } catch (const ToolContext::Failure& e) {
+        std::string name = app.get_subcommands().empty() ? "" : app.get_subcommands().front()->get_name();
+        ToolContext::Report(name, e.what());
         return 1;
     }
-    if (!creatorBall::levelError.empty()) {
-        // No map scene to go back to yet: the reason is all the player can be given.
-        std::fprintf(stderr, "hexpop: %s\n", creatorBall::levelError.c_str());
-        engine::FrameLoop::Reset();
-        engine::Window::Close();
-        return 1;
-    }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    if (headless) {
-        engine::Log::Info("running the \"{}\" scene without a window (Ctrl-C stops)", scene);
-        RunHeadless();
-    } else {
-        RunWindowed();
-    }
-    engine::FrameLoop::ApplicationPause(true);
-    engine::PlayerPrefs::Save();
-    engine::FrameLoop::Reset();
-    engine::Audio::Shutdown();
-    engine::Window::Close();
-    SDL_Quit();
-    return 0;
 }
 
 }  // namespace hexpop

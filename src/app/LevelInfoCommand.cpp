@@ -18,36 +18,8 @@
 
 namespace hexpop {
 
-int LevelInfoCommand::Run(const std::vector<std::string>& args) {
-    std::string path;
-    bool modeOnly = false;
-    uint64_t seed = 1;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--mode-only") {
-            modeOnly = true;
-        } else if (a == "--seed" && i + 1 < args.size()) {
-            try {
-                seed = std::stoull(args[++i]);
-            } catch (const std::exception&) {
-                std::fprintf(stderr, "level-info: --seed needs a whole number, got \"%s\"\n",
-                             args[i].c_str());
-                return 2;
-            }
-        } else if (!a.empty() && a[0] == '-') {
-            std::fprintf(stderr, "level-info: unknown option \"%s\"\n", a.c_str());
-            return 2;
-        } else if (path.empty()) {
-            path = a;
-        } else {
-            std::fprintf(stderr, "level-info: one level file at a time\n");
-            return 2;
-        }
-    }
-    if (path.empty()) {
-        std::fprintf(stderr, "usage: hexpop level-info PATH [--seed S] [--mode-only]\n");
-        return 2;
-    }
+int LevelInfoCommand::Run(const Options& o) {
+    const std::string& path = o.path;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "%s: cannot open the level file\n", path.c_str());
@@ -58,8 +30,8 @@ int LevelInfoCommand::Run(const std::vector<std::string>& args) {
     std::string text = ss.str();
 
     engine::Log::SetSilent(true);
-    engine::Random::Seed(seed);
-    if (modeOnly) {
+    engine::Random::Seed(o.seed);
+    if (o.modeOnly) {
         LevelData::ProcesDataFromString(text);
         std::cout << nlohmann::json{{"mode", static_cast<int>(LevelData::mode)}}.dump() << "\n";
         return 0;
@@ -71,8 +43,8 @@ int LevelInfoCommand::Run(const std::vector<std::string>& args) {
     auto* builder = holder->AddComponent<creatorBall>();
     auto* controller = holder->AddComponent<mainscript>();
     mainscript::Instance = controller;
-    if (!builder->ProcessGameDataFromString(text)) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), creatorBall::levelError.c_str());
+    if (std::string error; !builder->ProcessGameDataFromString(text, &error)) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
         engine::FrameLoop::Reset();
         return 2;
     }

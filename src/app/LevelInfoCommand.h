@@ -1,6 +1,6 @@
 #pragma once
+#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace hexpop {
 
@@ -9,7 +9,13 @@ namespace hexpop {
 // error, nothing on standard output, status 2.
 class LevelInfoCommand {
 public:
-    static int Run(const std::vector<std::string>& args);
+    struct Options {
+        std::string path;
+        std::uint64_t seed = 1;
+        bool modeOnly = false;
+    };
+
+    static int Run(const Options& options);
 };
 
 }  // namespace hexpop

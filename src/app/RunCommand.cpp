@@ -1,5 +1,4 @@
 #include "app/RunCommand.h"
-#include "app/CommandLine.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,29 +9,16 @@
 #include <sstream>
 
 #include "app/SceneDriver.h"
-#include "level/LevelData.h"
+#include "app/ToolContext.h"
 #include "level/ObjectNames.h"
-#include "level/Prefs.h"
-#include "level/creatorBall.h"
-#include "platform/audio/Audio.h"
-#include "platform/core/SceneManager.h"
-#include "platform/device/Random.h"
 #include "platform/device/Screen.h"
 #include "platform/render/OffscreenTarget.h"
-#include "platform/resources/Resources.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/time/FrameLoop.h"
 #include "play/GamePlay.h"
 
 namespace hexpop {
 namespace {
 
 namespace fs = std::filesystem;
-
-int UsageError(const std::string& what) {
-    std::fprintf(stderr, "hexpop run: %s\n%s\n", what.c_str(), RunCommand::kUsage);
-    return 2;
-}
 
 bool ParseNumber(const std::string& s, float& out) {
     if (s.empty()) return false;
@@ -55,52 +41,6 @@ bool ParseKey(const std::string& s, engine::KeyCode& key) {
     else
         return false;
     return true;
-}
-
-struct Options {
-    std::string level;
-    uint64_t seed = 1;
-    std::string script;
-    fs::path prefs;
-    fs::path dataDir;
-    float frameTime = 1.f / 60.f;
-};
-
-int Parse(const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            std::printf("%s\n", RunCommand::kUsage);
-            return -1;
-        }
-        if (a != "--level" && a != "--seed" && a != "--script" && a != "--prefs" && a != "--frame-time" &&
-            a != "--data")
-            return UsageError("unknown argument \"" + a + "\"");
-        if (i + 1 >= args.size() || args[i + 1].empty()) return UsageError(a + " needs a value");
-        const std::string& v = args[++i];
-        if (a == "--level") {
-            o.level = v;
-        } else if (a == "--seed") {
-            char* end = nullptr;
-            unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-            if (*end != '\0' || v[0] == '-')
-                return UsageError("--seed needs a whole number, got \"" + v + "\"");
-            o.seed = s;
-        } else if (a == "--script") {
-            o.script = v;
-        } else if (a == "--prefs") {
-            o.prefs = v;
-        } else if (a == "--frame-time") {
-            float t = 0;
-            if (!ParseNumber(v, t) || t <= 0 || t > 1)
-                return UsageError("--frame-time needs seconds above 0 and at most 1, got \"" + v + "\"");
-            o.frameTime = t;
-        } else {
-            o.dataDir = v;
-        }
-    }
-    if (o.level.empty()) return UsageError("--level is required");
-    return 0;
 }
 
 }  // namespace
@@ -158,10 +98,7 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
     return true;
 }
 
-int RunCommand::Run(const std::vector<std::string>& args) {
-    Options o;
-    if (int parsed = Parse(args, o); parsed != 0) return parsed < 0 ? 0 : parsed;
-
+int RunCommand::Run(const Options& o) {
     std::string scriptText;
     if (o.script == "-") {
         std::ostringstream ss;
@@ -169,7 +106,10 @@ int RunCommand::Run(const std::vector<std::string>& args) {
         scriptText = ss.str();
     } else if (!o.script.empty()) {
         std::ifstream in(o.script, std::ios::binary);
-        if (!in) return UsageError("cannot read the script \"" + o.script + "\"");
+        if (!in) {
+            ToolContext::Report("run", "cannot read the script \"" + o.script + "\"");
+            return 2;
+        }
         std::ostringstream ss;
         ss << in.rdbuf();
         scriptText = ss.str();
@@ -177,76 +117,21 @@ int RunCommand::Run(const std::vector<std::string>& args) {
     std::vector<Command> commands;
     std::string error;
     if (!ParseScript(scriptText, commands, error)) {
-        std::fprintf(stderr, "hexpop run: %s\n", error.c_str());
+        ToolContext::Report("run", error);
         return 2;
     }
 
-    if (o.dataDir.empty()) {
-        std::error_code ec;
-        fs::path self = fs::read_symlink("/proc/self/exe", ec);
-        o.dataDir = engine::Resources::FindDataDir(ec ? fs::path("hexpop") : self);
-    }
-    if (o.dataDir.empty()) {
-        std::fprintf(stderr, "hexpop run: no data folder found next to the executable; pass --data DIR\n");
-        return 1;
-    }
-    engine::Audio::SetHeadless(true);
-    engine::Resources::SetDataDir(o.dataDir);
-    try {
-        engine::Resources::LoadProjectSettings();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "hexpop run: %s\n", e.what());
-        return 1;
-    }
-
-    // A fresh preferences folder unless one is given, so the player's are never touched.
-    fs::path prefs = o.prefs;
-    bool tempPrefs = prefs.empty();
-    if (tempPrefs) {
-        std::string pattern = (fs::temp_directory_path() / "hexpop-run-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::fprintf(stderr, "hexpop run: cannot make a temporary folder\n");
-            return 1;
-        }
-        prefs = pattern;
-    }
-    engine::PlayerPrefs::Open(prefs);
-    if (CommandLine::IsLevelNumber(o.level)) {
-        creatorBall::levelFileOverride.clear();
-        Prefs::OpenLevel.Set(std::atoi(o.level.c_str()));
-    } else {
-        creatorBall::levelFileOverride = o.level;
-    }
-    engine::Random::Seed(o.seed);
-    engine::Screen::Set(1080, 1920, 420);
+    ToolContext ctx({.command = "run",
+                     .data = o.data,
+                     .prefs = o.prefs,
+                     .level = o.level,
+                     .seed = o.seed,
+                     .screen = ToolContext::Setup::Screen{1080, 1920, 420}});
     // Scripts may press the developer keys whatever the build.
     GamePlay::developerKeys = true;
+    if (!ctx.LoadScene(SceneName::Game)) return 1;
 
     int status = 0;
-    auto finish = [&]() {
-        engine::FrameLoop::Reset();
-        // Templates hold objects: free them while the object table is still there.
-        engine::Resources::ClearCache();
-        engine::PlayerPrefs::Close();
-        creatorBall::levelFileOverride.clear();
-        if (tempPrefs) {
-            std::error_code ec;
-            fs::remove_all(prefs, ec);
-        }
-        return status;
-    };
-    creatorBall::levelError.clear();
-    if (!engine::SceneManager::LoadSceneNow(SceneName::Game)) {
-        std::fprintf(stderr, "hexpop run: %s\n", engine::SceneManager::LastError().c_str());
-        status = 1;
-        return finish();
-    }
-    if (!creatorBall::levelError.empty()) {
-        std::fprintf(stderr, "hexpop run: %s\n", creatorBall::levelError.c_str());
-        status = 1;
-        return finish();
-    }
-
     SceneDriver driver(o.frameTime);
     driver.Frame();
     for (const Command& c : commands) {
@@ -291,7 +176,7 @@ int RunCommand::Run(const std::vector<std::string>& args) {
     }
     std::printf("%s\n", SceneDriver::StateLine().c_str());
     std::fflush(stdout);
-    return finish();
+    return status;
 }
 
 }  // namespace hexpop

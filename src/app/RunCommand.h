@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,14 @@ namespace hexpop {
 // A state line is printed once more at the end.
 class RunCommand {
 public:
+    struct Options {
+        std::string level;
+        std::uint64_t seed = 1;
+        std::string script;  // a file, "-" for standard input, "" for none
+        std::filesystem::path prefs;
+        std::filesystem::path data;
+        float frameTime = 1.f / 60.f;
+    };
     struct Command {
         std::string name;
         std::vector<float> numbers;
@@ -33,13 +43,9 @@ public:
         int line = 0;
     };
 
-    static int Run(const std::vector<std::string>& args);
+    static int Run(const Options& options);
     // Parses a whole script; on a malformed line returns false with `error` naming it.
     static bool ParseScript(const std::string& text, std::vector<Command>& out, std::string& error);
-
-    static constexpr const char* kUsage =
-        "usage: hexpop run --level N|PATH [--seed S] [--script FILE|-] [--prefs DIR] [--frame-time SECONDS] "
-        "[--data DIR]";
 };
 
 }  // namespace hexpop

@@ -13,6 +13,7 @@
 #include "level/LevelData.h"
 #include "level/LevelText.h"
 #include "level/MeshRegister.h"
+#include "level/Prefs.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Instantiator.h"
 #include "platform/core/Layers.h"
@@ -65,8 +66,13 @@ void creatorBall::Awake() {
     gpsRenderer->color = {1, 1, 1, 0.72f};
     ballGPS = gps;
 
-    // 3. The level. An unreadable one stops the start-up here: nothing is built from it.
-    if (!LoadLevel()) return;
+    // 3. The level the load asked for, and what came of it back to the loader. An unreadable
+    // one stops the start-up here: nothing is built from it.
+    request = LevelRequest::OfLoad();
+    bool read = LoadLevel();
+    // Nobody to hand the reason to: it is not lost.
+    if (!LevelRequest::Answer(levelResult) && !read) engine::Log::Warning("{}", levelResult.error);
+    if (!read) return;
 
     // 4. A wheel is fixed about its pivot; every other board scrolls.
     if (LevelData::mode == ModeGame::Rounded) {
@@ -101,7 +107,7 @@ void creatorBall::Awake() {
 }
 
 void creatorBall::Start() {
-    if (!levelError.empty()) return;
+    if (!levelResult.read) return;
     if (LevelData::mode != ModeGame::Rounded) StartCoroutine(MoveLevel());
     if (mainscript* m = mainscript::Instance.Get()) {
         if (TextObject* t = TextManager::Find("Target")) t->UpdateInfor(m->TargetProgressText());
@@ -117,47 +123,54 @@ void creatorBall::FixedUpdate() {
 // --- level reading ---------------------------------------------------------------------------
 
 bool creatorBall::LoadLevel() {
-    int level = engine::PlayerPrefs::GetInt("OpenLevel", 0);
-    if (level == 0) level = 1;
-    if (mainscript* m = mainscript::Instance.Get()) m->currentLevel = level;
-    return LoadDataFromLocal(level);
-}
-
-bool creatorBall::LoadDataFromLocal(int currentLevel) {
-    if (!levelFileOverride.empty()) {
-        std::ifstream in(levelFileOverride, std::ios::binary);
+    levelResult = {};
+    if (request.IsFile()) {
+        std::ifstream in(request.file, std::ios::binary);
         if (!in) {
-            levelError = levelFileOverride + ": cannot open the level file";
+            levelResult.error = request.file + ": cannot open the level file";
             return false;
         }
         std::ostringstream ss;
         ss << in.rdbuf();
-        if (!ProcessGameDataFromString(ss.str())) {
-            levelError = levelFileOverride + ": " + levelError;
+        std::string error;
+        if (!ProcessGameDataFromString(ss.str(), &error)) {
+            levelResult.error = request.file + ": " + error;
             return false;
         }
+        levelResult.read = true;
         return true;
     }
+    int level = request.number > 0 ? request.number : Prefs::LevelToPlay();
+    if (mainscript* m = mainscript::Instance.Get()) m->currentLevel = level;
+    levelResult.number = level;
+    levelResult.read = LoadDataFromLocal(level, levelResult.error);
+    return levelResult.read;
+}
+
+bool creatorBall::LoadDataFromLocal(int currentLevel, std::string& error) {
     std::string path = LevelData::ResourcePath(currentLevel);
     auto text = engine::Resources::LoadText(path);
     if (!text) {
-        levelError = "level " + std::to_string(currentLevel) + ": no level file \"" + path + "\" in " +
-                     (engine::Resources::DataDir() / "levels").string();
+        error = "level " + std::to_string(currentLevel) + ": no level file \"" + path + "\" in " +
+                (engine::Resources::DataDir() / "levels").string();
         return false;
     }
-    return ProcessGameDataFromString(*text);
+    if (!ProcessGameDataFromString(*text, &error)) {
+        error = "level " + std::to_string(currentLevel) + ": " + error;
+        return false;
+    }
+    return true;
 }
 
-bool creatorBall::ProcessGameDataFromString(const std::string& mapText) {
+bool creatorBall::ProcessGameDataFromString(const std::string& mapText, std::string* error) {
     LevelText level;
     try {
         level = LevelText::Parse(mapText, maxCols);
     } catch (const LevelFormatError& e) {
         // The caller reports it once, naming where the level came from.
-        levelError = e.what();
+        if (error) *error = e.what();
         return false;
     }
-    levelError.clear();
     Apply(level);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "level/BallDestroyType.h"
 #include "level/BallRow.h"
+#include "level/LevelRequest.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateRef.h"
 #include "platform/time/Sequence.h"
@@ -21,10 +22,6 @@ public:
     static constexpr int columns = 11;
     static constexpr int rows = 70;
     static inline engine::Ref<creatorBall> Instance;
-    // Why the last level could not be read ("" when it could).
-    static inline std::string levelError;
-    // A level file read in place of "Levels/<n>" (the runner's --level PATH, tests).
-    static inline std::string levelFileOverride;
     // The slot factor of large tablets applies on phones only; this build is a desktop one.
     static inline bool mobilePlatform = false;
 
@@ -60,6 +57,11 @@ public:
     bool topBorderBall = false;
     bool prevScanMesh = false;
 
+    // What the scene load asked this board to play, kept so that the next game scene can be
+    // asked the same, and what came of it.
+    LevelRequest request;
+    LevelResult levelResult;
+
     // Filled from the level file.
     int maxCols = 11;
     int maxRows = 70;
@@ -69,11 +71,12 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
-    // Level reading. LoadLevel and LoadDataFromLocal return false (and set levelError) when the
-    // level is missing or unreadable; nothing of the previous level is changed then.
+    // Level reading. Each returns false (with the reason in `error`) when the level is missing
+    // or unreadable; nothing of the previous level is changed then. LoadLevel reads `request`
+    // into `levelResult`.
     bool LoadLevel();
-    bool LoadDataFromLocal(int currentLevel);
-    bool ProcessGameDataFromString(const std::string& mapText);
+    bool LoadDataFromLocal(int currentLevel, std::string& error);
+    bool ProcessGameDataFromString(const std::string& mapText, std::string* error = nullptr);
 
     // Board.
     void createMesh();

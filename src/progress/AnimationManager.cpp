@@ -192,13 +192,15 @@ void AnimationManager::LoadScene(const std::string& scene, bool afterWin) {
     if (BallMeshRegister* balls = BallMeshRegister::instance.Get()) balls->Reset();
     if (MeshRegister* slots = MeshRegister::instance.Get()) slots->Reset();
     std::string target = scene;
+    // A level file given on the command line is played again; a numbered level moves on.
+    creatorBall* cb = creatorBall::Instance.Get();
+    bool file = cb && cb->request.IsFile();
     if (target == SceneName::Map && !SceneExists(SceneName::Map)) {
-        // A level file given on the command line is played again; a numbered level moves on.
-        if (creatorBall::levelFileOverride.empty()) {
+        if (!file) {
             Prefs::OpenLevel.Set(LevelAfter(CurrentLevel(), afterWin));
             engine::PlayerPrefs::Save();
         }
         target = SceneName::Game;
     }
-    engine::SceneManager::LoadScene(target);
+    engine::SceneManager::LoadScene(target, target == SceneName::Game && file ? cb->request.Args() : nullptr);
 }

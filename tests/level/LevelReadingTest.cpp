@@ -67,10 +67,10 @@ TEST_F(LevelReadingTest, AReadOverwritesOnlyWhatTheTextGives) {
     EXPECT_EQ(LevelData::map[0], 3);
     EXPECT_EQ(LevelData::map[1], 2);  // a cell the text does not give keeps its value
     // An unreadable text changes nothing and says why.
-    EXPECT_FALSE(builder->ProcessGameDataFromString("MODE 1\nTARGET x\n"));
+    std::string error;
+    EXPECT_FALSE(builder->ProcessGameDataFromString("MODE 1\nTARGET x\n", &error));
     EXPECT_EQ(LevelData::mode, ModeGame::Animals);
-    EXPECT_EQ(creatorBall::levelError, "line 2: expected an integer after \"TARGET\", got \"x\"");
-    creatorBall::levelError.clear();
+    EXPECT_EQ(error, "line 2: expected an integer after \"TARGET\", got \"x\"");
 }
 
 TEST_F(LevelReadingTest, ModeOnlyReaderChangesOnlyTheModeAndClearsTheColourSet) {

@@ -29,11 +29,8 @@ protected:
         std::filesystem::remove_all(prefsDir);
         engine::PlayerPrefs::Close();
         engine::PlayerPrefs::Open(prefsDir);
-        creatorBall::levelFileOverride.clear();
-        creatorBall::levelError.clear();
     }
     void TearDown() override {
-        creatorBall::levelFileOverride.clear();
         EngineTest::TearDown();
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(prefsDir);
@@ -46,15 +43,13 @@ protected:
     // Starts the game scene on a starter level number or on a level file.
     void StartLevel(int number) {
         engine::PlayerPrefs::SetInt("OpenLevel", number);
-        Load();
+        Load({});
     }
-    void StartLevelFile(const std::string& path) {
-        creatorBall::levelFileOverride = path;
-        Load();
-    }
-    void Load() {
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("game")) << engine::SceneManager::LastError();
-        ASSERT_TRUE(creatorBall::levelError.empty()) << creatorBall::levelError;
+    void StartLevelFile(const std::string& path) { Load({.file = path}); }
+    void Load(const LevelRequest& request) {
+        LevelResult result = request.LoadNow("game");
+        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.read);
         Frame();
     }
     static creatorBall& Builder() { return *creatorBall::Instance; }

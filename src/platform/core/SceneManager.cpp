@@ -21,8 +21,14 @@ struct Parsed {
     std::string error;
 };
 
+struct Pending {
+    std::string name;
+    std::shared_ptr<SceneLoadArgs> args;
+};
+
 struct State {
-    std::optional<std::string> pending;
+    std::optional<Pending> pending;
+    SceneLoadArgs* loading = nullptr;
     std::string asyncName;
     std::shared_ptr<AsyncOperation> asyncOp;
     std::future<Parsed> asyncParse;
@@ -43,7 +49,7 @@ Parsed ParseFile(const std::filesystem::path& file) {
     return p;
 }
 
-bool Apply(std::string_view name, const nlohmann::json& doc) {
+bool Apply(std::string_view name, const nlohmann::json& doc, SceneLoadArgs* args) {
     std::filesystem::path file = Resources::SceneFile(name);
     BuiltTree tree;
     try {
@@ -58,6 +64,11 @@ bool Apply(std::string_view name, const nlohmann::json& doc) {
     scene.UnloadAll(false);
     scene.SetName(std::string(name));
     std::vector<GameObject*> roots = tree.roots;
+    // Only while the new objects wake: a later load brings its own arguments or none.
+    struct Scope {
+        explicit Scope(SceneLoadArgs* a) { S().loading = a; }
+        ~Scope() { S().loading = nullptr; }
+    } scope(args);
     scene.AdoptAll(std::move(tree.objects), roots);
     S().lastError.clear();
     return true;
@@ -69,8 +80,8 @@ const std::string& SceneManager::GetActiveSceneName() {
     return Scene::Get().name();
 }
 
-void SceneManager::LoadScene(std::string name) {
-    S().pending = std::move(name);
+void SceneManager::LoadScene(std::string name, std::shared_ptr<SceneLoadArgs> args) {
+    S().pending = Pending{std::move(name), std::move(args)};
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
@@ -83,26 +94,30 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
     return op;
 }
 
-bool SceneManager::LoadSceneNow(std::string_view name) {
+bool SceneManager::LoadSceneNow(std::string_view name, SceneLoadArgs* args) {
     Parsed p = ParseFile(Resources::SceneFile(name));
     if (!p.error.empty()) {
         S().lastError = p.error;
         Log::Warning("scene \"{}\" not loaded: {}", name, p.error);
         return false;
     }
-    return Apply(name, p.doc);
+    return Apply(name, p.doc, args);
 }
 
 const std::string& SceneManager::LastError() {
     return S().lastError;
 }
 
+SceneLoadArgs* SceneManager::Loading() {
+    return S().loading;
+}
+
 void SceneManager::ApplyPending() {
     State& s = S();
     if (s.pending) {
-        std::string name = std::move(*s.pending);
+        Pending p = std::move(*s.pending);
         s.pending.reset();
-        LoadSceneNow(name);
+        LoadSceneNow(p.name, p.args.get());
     }
     if (s.asyncOp && s.asyncParse.valid()) {
         if (s.asyncParse.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -116,7 +131,7 @@ void SceneManager::ApplyPending() {
             s.lastError = p.error;
             Log::Warning("scene \"{}\" not loaded: {}", s.asyncName, p.error);
         } else {
-            ok = Apply(s.asyncName, p.doc);
+            ok = Apply(s.asyncName, p.doc, nullptr);
         }
         op->progress = 1;
         op->isDone = true;

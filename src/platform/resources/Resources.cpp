@@ -12,10 +12,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
 
-#ifndef HEXPOP_DATA_DIR_INSTALL
-#define HEXPOP_DATA_DIR_INSTALL "/usr/local/share/hexpop/data"
-#endif
-
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -48,7 +44,7 @@ const fs::path& Resources::DataDir() {
     return C().dataDir;
 }
 
-fs::path Resources::FindDataDir(const fs::path& executable) {
+fs::path Resources::FindDataDir(const fs::path& executable, const std::vector<fs::path>& fallbacks) {
     std::error_code ec;
     fs::path exe = fs::weakly_canonical(executable, ec);
     std::vector<fs::path> candidates;
@@ -57,7 +53,7 @@ fs::path Resources::FindDataDir(const fs::path& executable) {
         if (d == d.root_path() || candidates.size() > 4) break;
     }
     candidates.push_back(exe.parent_path().parent_path() / "share/hexpop/data");
-    candidates.push_back(HEXPOP_DATA_DIR_INSTALL);
+    candidates.insert(candidates.end(), fallbacks.begin(), fallbacks.end());
     for (auto& c : candidates) {
         if (fs::exists(c / "project.json", ec)) return c;
     }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -19,9 +20,11 @@ class Resources {
 public:
     static void SetDataDir(std::filesystem::path dir);
     static const std::filesystem::path& DataDir();
-    // The data folder next to the executable (or one level up, for build trees), else in the
-    // install prefix; empty if none holds a project.json.
-    static std::filesystem::path FindDataDir(const std::filesystem::path& executable);
+    // The data folder next to the executable or a few levels up (build trees), else
+    // <prefix>/share/hexpop/data for an executable in <prefix>/bin, else the first of
+    // `fallbacks` that holds one; empty if none holds a project.json.
+    static std::filesystem::path FindDataDir(const std::filesystem::path& executable,
+                                             const std::vector<std::filesystem::path>& fallbacks = {});
 
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<std::filesystem::path> TextFile(std::string_view path);

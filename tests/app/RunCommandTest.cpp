@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/RunCommand.h"
+#include "app/App.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -33,8 +33,8 @@ protected:
     int Run(const std::string& level, const fs::path& script, std::string& out, std::string& err) {
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        int status = hexpop::RunCommand::Run(
-            {"--level", level, "--script", script.string(), "--seed", "3", "--data", HEXPOP_SOURCE_DATA_DIR});
+        int status = hexpop::App::Run({"run", "--level", level, "--script", script.string(), "--seed", "3",
+                                       "--data", HEXPOP_SOURCE_DATA_DIR});
         out = testing::internal::GetCapturedStdout();
         err = testing::internal::GetCapturedStderr();
         return status;
@@ -101,8 +101,11 @@ TEST_F(RunScriptTest, AMalformedLineStopsBeforeAnythingRunsAndIsNamed) {
         EXPECT_EQ(out, "");
     }
     std::string out, err;
-    EXPECT_EQ(hexpop::RunCommand::Run({"--seed", "1"}), 2);
-    EXPECT_EQ(Run(dir.string() + "/missing.txt", Script("state\n"), out, err), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(hexpop::App::Run({"run", "--seed", "1"}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("--level is required"), std::string::npos);
+    EXPECT_EQ(Run(dir.string() + "/missing.txt", Script("state\n"), out, err),
+              2);  // the command line checks the file
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+
+namespace hexpop {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Digits only, leading zeros dropped: the library would read "010" as octal and "-1" as 2^64-1.
+CLI::Validator WholeNumber(size_t maxDigits) {
+    return CLI::Validator(
+        [maxDigits](std::string& s) -> std::string {
+            if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos)
+                return "needs a whole number, got \"" + s + "\"";
+            s.erase(0, std::min(s.find_first_not_of('0'), s.size() - 1));
+            if (s.size() > maxDigits)
+                return "needs a whole number of at most " + std::to_string(maxDigits) + " digits";
+            return {};
+        },
+        "");
+}
+
+CLI::Validator LevelChoice() {
+    return CLI::Validator(
+        [](std::string& s) -> std::string {
+            if (CommandLine::IsLevelNumber(s)) {
+                long n = std::strtol(s.c_str(), nullptr, 10);
+                if (n < 1 || n > CommandLine::kMaxLevel)
+                    return "a level number runs from 1 to " + std::to_string(CommandLine::kMaxLevel) +
+                           ", got " + s;
+                return {};
+            }
+            std::error_code ec;
+            fs::file_status st = fs::status(s, ec);
+            if (!fs::exists(st)) return "no level number and no level file \"" + s + "\"";
+            if (!fs::is_regular_file(st)) return "\"" + s + "\" is not a level file (a folder or a device)";
+            return {};
+        },
+        "");
+}
+
+CLI::Validator Folder() {
+    return CLI::Validator(
+        [](std::string& s) -> std::string {
+            std::error_code ec;
+            fs::file_status st = fs::status(s, ec);
+            if (fs::exists(st) && !fs::is_directory(st)) return "\"" + s + "\" is not a folder";
+            return {};
+        },
+        "");
+}
+
+}  // namespace
+
+CLI::Validator CommandLine::ReadableFile(bool dashForInput) {
+    return CLI::Validator(
+        [dashForInput](std::string& s) -> std::string {
+            if (dashForInput && s == "-") return {};
+            std::error_code ec;
+            fs::file_status st = fs::status(s, ec);
+            if (!fs::exists(st)) return "no file \"" + s + "\"";
+            if (!fs::is_regular_file(st)) return "\"" + s + "\" is not a file (a folder or a device)";
+            return {};
+        },
+        "");
+}
+
+bool CommandLine::IsLevelNumber(const std::string& s) {
+    return !s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+LevelRequest CommandLine::Request(const std::string& level) {
+    LevelRequest r;
+    if (IsLevelNumber(level))
+        r.number = std::atoi(level.c_str());
+    else
+        r.file = level;
+    return r;
+}
+
+CLI::Option* CommandLine::AddLevel(CLI::App& app, std::string& level, const std::string& what) {
+    return app.add_option("--level", level, what)->type_name("N|PATH")->check(LevelChoice());
+}
+
+CLI::Option* CommandLine::AddSeed(CLI::App& app, std::uint64_t& seed) {
+    return app.add_option("--seed", seed, "seed of the random source")
+        ->type_name("S")
+        ->transform(WholeNumber(19))
+        ->capture_default_str();
+}
+
+CLI::Option* CommandLine::AddData(CLI::App& app, fs::path& data) {
+    return app
+        .add_option("--data", data,
+                    "the data folder (default: found from the executable, else the build's own)")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
+}
+
+CLI::Option* CommandLine::AddPrefs(CLI::App& app, fs::path& prefs, const std::string& what) {
+    return app.add_option("--prefs", prefs, what)->type_name("DIR")->check(Folder());
+}
+
+CLI::Option* CommandLine::AddFrameTime(CLI::App& app, float& frameTime) {
+    return AddSeconds(app, "--frame-time", frameTime, kMinFrameTime, kMaxFrameTime,
+                      "seconds of game time per frame");
+}
+
+CLI::Option* CommandLine::AddSeconds(CLI::App& app, const std::string& name, float& seconds, double min,
+                                     double max, const std::string& what) {
+    auto range = [min, max](std::string& s) -> std::string {
+        char* end = nullptr;
+        double v = std::strtod(s.c_str(), &end);
+        if (s.empty() || *end != '\0' || !std::isfinite(v) || v < min || v > max)
+            return fmt::format("needs seconds from {} to {}, got \"{}\"", min, max, s);
+        return {};
+    };
+    return app.add_option(name, seconds, what)
+        ->type_name("SECONDS")
+        ->check(CLI::Validator(range, ""))
+        ->capture_default_str();
+}
+
+CLI::Option* CommandLine::AddVerbose(CLI::App& app) {
+    return app.add_flag_callback(
+        "--verbose", [] { engine::Log::SetVerbose(true); }, "also print the game's debug lines on stderr");
+}
+
+}  // namespace hexpop

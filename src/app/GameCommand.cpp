@@ -1,0 +1,105 @@
+#include "app/GameCommand.h"
+
+#include <SDL2/SDL.h>
+
+#include <csignal>
+#include <ctime>
+
+#include "app/ToolContext.h"
+#include "platform/core/Log.h"
+#include "platform/render/Window.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/ui/FontLibrary.h"
+
+namespace hexpop {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) {
+    g_stop = 1;
+}
+
+// Without a window: frames of 1/60 s at that pace, until a signal stops the process.
+void RunHeadless() {
+    while (!g_stop) {
+        engine::FrameLoop::RunFrame(static_cast<float>(kFrame));
+        struct timespec ts {
+            0, 16'666'667
+        };
+        nanosleep(&ts, nullptr);
+    }
+}
+
+// With a window: frames of the real time that passed, at most 60 a second. Showing a frame
+// waits for the display when vsync works; otherwise, and when an unchanged frame is not shown
+// at all, the loop sleeps until the next frame is due.
+void RunWindowed() {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double due = static_cast<double>(last) / freq + kFrame;
+    while (!g_stop) {
+        if (!engine::Window::PumpEvents()) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        engine::FrameLoop::RunFrame(static_cast<float>(static_cast<double>(now - last) / freq));
+        last = now;
+        double t = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+        if (t < due) {
+            SDL_Delay(static_cast<Uint32>((due - t) * 1000.0));
+            due += kFrame;
+        } else {
+            due = t + kFrame;  // behind: start the schedule again rather than rush to catch up
+        }
+    }
+}
+
+// The window outlives the scene: it closes after the context has unloaded everything.
+struct WindowGuard {
+    bool open = false;
+    ~WindowGuard() {
+        if (open) engine::Window::Close();
+        SDL_Quit();
+    }
+};
+
+}  // namespace
+
+int GameCommand::Run(const Options& o) {
+    WindowGuard window;
+    ToolContext ctx({.command = "",
+                     .data = o.data,
+                     .prefs = o.prefs,
+                     .playerPrefs = true,
+                     .silent = o.headless,
+                     .level = o.level});
+    if (!o.headless) {
+        if (!engine::FontLibrary::Find(engine::FontLibrary::kDefault))
+            engine::Log::Warning(
+                "no {}.ttf in data/fonts or the system font folders: text will not show "
+                "(scripts/install-deps installs it)",
+                engine::FontLibrary::kDefault);
+        std::string error;
+        if (!engine::Window::Open({}, &error)) {
+            ctx.Report(error + " (use --headless to run without a window)");
+            return 1;
+        }
+        window.open = true;
+    }
+    // No map scene to go back to yet: the reason is all the player can be given.
+    if (!ctx.LoadScene(o.scene)) return 1;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    if (o.headless) {
+        engine::Log::Info("running the \"{}\" scene without a window (Ctrl-C stops)", o.scene);
+        RunHeadless();
+    } else {
+        RunWindowed();
+    }
+    engine::FrameLoop::ApplicationPause(true);
+    engine::PlayerPrefs::Save();
+    return 0;
+}
+
+}  // namespace hexpop

@@ -1,0 +1,95 @@
+#include "app/ToolContext.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/CommandLine.h"
+#include "level/Prefs.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/device/Random.h"
+#include "platform/device/Screen.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/FrameLoop.h"
+
+#ifndef HEXPOP_BUILD_DATA_DIR
+#define HEXPOP_BUILD_DATA_DIR ""
+#endif
+#ifndef HEXPOP_INSTALL_DATA_DIR
+#define HEXPOP_INSTALL_DATA_DIR ""
+#endif
+
+namespace hexpop {
+namespace fs = std::filesystem;
+
+fs::path ToolContext::FindData() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    std::vector<fs::path> fallbacks;
+    // A build outside the source tree still plays the tree's data; an installed copy moved
+    // away from its prefix, the prefix's.
+    for (const char* d : {HEXPOP_BUILD_DATA_DIR, HEXPOP_INSTALL_DATA_DIR})
+        if (*d) fallbacks.emplace_back(d);
+    return engine::Resources::FindDataDir(ec ? fs::path("hexpop") : self, fallbacks);
+}
+
+ToolContext::ToolContext(Setup setup) : setup_(std::move(setup)) {
+    fs::path data = setup_.data.empty() ? FindData() : setup_.data;
+    if (data.empty())
+        throw Failure("no data folder found next to the executable or in the build; pass --data DIR");
+    engine::Audio::SetHeadless(setup_.silent);
+    if (setup_.quiet) engine::Log::SetQuiet(true);
+    engine::Resources::SetDataDir(data);
+    try {
+        engine::Resources::LoadProjectSettings();
+    } catch (const std::exception& e) {
+        throw Failure(e.what());
+    }
+
+    prefs_ = setup_.prefs;
+    if (prefs_.empty() && setup_.playerPrefs) prefs_ = engine::PlayerPrefs::DefaultFolder();
+    if (prefs_.empty()) {
+        // A folder of its own for this run, so the player's are never touched.
+        std::string pattern = (fs::temp_directory_path() / ("hexpop-" + setup_.command + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data()))
+            throw Failure("cannot make a temporary folder in " + fs::temp_directory_path().string());
+        prefs_ = pattern;
+        tempPrefs_ = true;
+    }
+    engine::PlayerPrefs::Open(prefs_);
+
+    request_ = CommandLine::Request(setup_.level);
+    if (setup_.seed) engine::Random::Seed(*setup_.seed);
+    if (setup_.screen) engine::Screen::Set(setup_.screen->width, setup_.screen->height, setup_.screen->dpi);
+}
+
+ToolContext::~ToolContext() {
+    engine::FrameLoop::Reset();
+    // Templates hold objects: free them while the object table is still there.
+    engine::Resources::ClearCache();
+    if (!setup_.silent) engine::Audio::Shutdown();
+    engine::PlayerPrefs::Close();
+    if (tempPrefs_) {
+        std::error_code ec;
+        fs::remove_all(prefs_, ec);
+    }
+    if (setup_.quiet) engine::Log::SetQuiet(false);
+}
+
+bool ToolContext::LoadScene(std::string_view scene) {
+    if (request_.number > 0) Prefs::OpenLevel.Set(request_.number);
+    LevelResult result = request_.LoadNow(scene);
+    if (!result.ok()) Report(result.error);
+    return result.ok();
+}
+
+void ToolContext::Report(const std::string& message) const {
+    Report(setup_.command, message);
+}
+
+void ToolContext::Report(const std::string& command, const std::string& message) {
+    std::fprintf(stderr, "hexpop%s%s: %s\n", command.empty() ? "" : " ", command.c_str(), message.c_str());
+}
+
+}  // namespace hexpop
