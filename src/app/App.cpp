@@ -60,10 +60,7 @@ int App::Run(std::vector<std::string> args) {
     std::function<int()> command;
 
     GameCommand::Options game;
-    app.add_option("--scene", game.scene, "the scene to play")
-        ->type_name("NAME")
-        ->check(CLI::Validator([](std::string& s) { return s.empty() ? "needs a scene name" : ""; }, ""))
-        ->capture_default_str();
+    CommandLine::AddScene(app, game.scene, "the scene to play")->capture_default_str();
     CommandLine::AddLevel(app, game.level, "the level to play (stored as the open level)");
     CommandLine::AddData(app, game.data);
     CommandLine::AddPrefs(app, game.prefs, "the preferences folder (default: the player's)");
@@ -108,7 +105,7 @@ int App::Run(std::vector<std::string> args) {
     std::string size = "540x960";
     CLI::App* shotCmd =
         app.add_subcommand("screenshot", "runs a scene headless and writes its last frame as a PNG");
-    shotCmd->add_option("--scene", shot.scene, "the scene to draw")->type_name("NAME")->required();
+    CommandLine::AddScene(*shotCmd, shot.scene, "the scene to draw")->required();
     CommandLine::AddLevel(*shotCmd, shot.level, "the level a game scene plays");
     CommandLine::AddSeconds(*shotCmd, "--after", shot.after, 0, 3600,
                             "seconds of game time before the picture");

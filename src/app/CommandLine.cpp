@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -88,6 +90,16 @@ LevelRequest CommandLine::Request(const std::string& level) {
 
 CLI::Option* CommandLine::AddLevel(CLI::App& app, std::string& level, const std::string& what) {
     return app.add_option("--level", level, what)->type_name("N|PATH")->check(LevelChoice());
+}
+
+CLI::Option* CommandLine::AddScene(CLI::App& app, std::string& scene, const std::string& what) {
+    auto plain = [](std::string& s) -> std::string {
+        bool ok = !s.empty() && s.size() <= 64 && std::all_of(s.begin(), s.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '_' || c == '-';
+        });
+        return ok ? std::string() : "needs a scene name (letters, digits, '_' and '-'), got \"" + s + "\"";
+    };
+    return app.add_option("--scene", scene, what)->type_name("NAME")->check(CLI::Validator(plain, ""));
 }
 
 CLI::Option* CommandLine::AddSeed(CLI::App& app, std::uint64_t& seed) {

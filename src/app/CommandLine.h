@@ -24,6 +24,8 @@ public:
 
     // --level N|PATH: a level number from 1, or an existing regular file read as a level.
     static CLI::Option* AddLevel(CLI::App& app, std::string& level, const std::string& what);
+    // --scene NAME: a scene of data/scenes, named by letters, digits, '_' and '-' only.
+    static CLI::Option* AddScene(CLI::App& app, std::string& scene, const std::string& what);
     // --seed S: a whole number, 0 to 19 digits.
     static CLI::Option* AddSeed(CLI::App& app, std::uint64_t& seed);
     // --data DIR: an existing folder.

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
+#include "platform/resources/Resources.h"
 #include "platform/time/FrameLoop.h"
 #include "play/mainscript.h"
 
@@ -20,14 +21,11 @@ namespace hexpop {
 
 int LevelInfoCommand::Run(const Options& o) {
     const std::string& path = o.path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot open the level file\n", path.c_str());
+    std::string text, why;
+    if (!engine::Resources::ReadFileLimited(path, LevelText::kMaxBytes, text, why)) {
+        std::fprintf(stderr, "%s: cannot read the level file: %s\n", path.c_str(), why.c_str());
         return 2;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
 
     engine::Log::SetSilent(true);
     engine::Random::Seed(o.seed);

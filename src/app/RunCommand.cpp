@@ -13,6 +13,7 @@
 #include "level/ObjectNames.h"
 #include "platform/device/Screen.h"
 #include "platform/render/OffscreenTarget.h"
+#include "platform/resources/Resources.h"
 #include "play/GamePlay.h"
 
 namespace hexpop {
@@ -79,10 +80,11 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
         } else if (c.name == "shoot") {
             if (!numbers(1, 1)) return fail("needs an angle in degrees: shoot DEG");
         } else if (c.name == "wait") {
-            if (!numbers(1, 1) || c.numbers[0] < 0) return fail("needs seconds of 0 or more: wait SECONDS");
+            if (!numbers(1, 1) || c.numbers[0] < 0 || c.numbers[0] > kMaxSeconds)
+                return fail("needs seconds from 0 to 3600: wait SECONDS");
         } else if (c.name == "settle") {
-            if (!numbers(0, 1) || (!c.numbers.empty() && c.numbers[0] < 0))
-                return fail("takes at most one number of seconds: settle [MAX]");
+            if (!numbers(0, 1) || (!c.numbers.empty() && (c.numbers[0] < 0 || c.numbers[0] > kMaxSeconds)))
+                return fail("takes at most one number of seconds, 0 to 3600: settle [MAX]");
         } else if (c.name == "key") {
             engine::KeyCode k;
             if (w.size() != 2 || !ParseKey(w[1], k)) return fail("needs one of the keys W, L, D, M: key K");
@@ -100,19 +102,15 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
 
 int RunCommand::Run(const Options& o) {
     std::string scriptText;
-    if (o.script == "-") {
-        std::ostringstream ss;
-        ss << std::cin.rdbuf();
-        scriptText = ss.str();
-    } else if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            ToolContext::Report("run", "cannot read the script \"" + o.script + "\"");
+    if (!o.script.empty()) {
+        std::string why;
+        bool read = o.script == "-"
+                        ? engine::Resources::ReadLimited(std::cin, kMaxScriptBytes, scriptText, why)
+                        : engine::Resources::ReadFileLimited(o.script, kMaxScriptBytes, scriptText, why);
+        if (!read) {
+            ToolContext::Report("run", "the script \"" + o.script + "\": " + why);
             return 2;
         }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        scriptText = ss.str();
     }
     std::vector<Command> commands;
     std::string error;

@@ -18,8 +18,9 @@ namespace hexpop {
 //                  head at DEG degrees from straight up (positive to the left) for 5 frames,
 //                  release
 //   swap           press and release the swap button "Change"
-//   wait SECONDS   run frames for that long
-//   settle [MAX]   run frames until nothing moves and the launcher is ready (at most MAX s, 10)
+//   wait SECONDS   run frames for that long (at most 3600 s)
+//   settle [MAX]   run frames until nothing moves and the launcher is ready (at most MAX s, 10;
+//                  MAX up to 3600)
 //   check          after any wobble, report every board fault (a ball off or out of its slot,
 //                  two balls overlapping, a neighbour missing from a list); exits 1 if any
 //   key K          developer key W, L, D or M pressed for one frame
@@ -42,6 +43,11 @@ public:
         std::string text;  // the key of `key`, the file of `screenshot`
         int line = 0;
     };
+
+    // The longest `wait` or `settle`, in game time: an hour, far beyond any level.
+    static constexpr float kMaxSeconds = 3600;
+    // The largest script read (a file or standard input).
+    static constexpr size_t kMaxScriptBytes = 1 << 20;
 
     static int Run(const Options& options);
     // Parses a whole script; on a malformed line returns false with `error` naming it.

@@ -78,8 +78,9 @@ void SceneDriver::Frame(int n) {
 }
 
 void SceneDriver::Wait(float seconds) {
-    if (seconds <= 0) return;
-    long frames = std::max(1L, std::lround(seconds / frameTime_));
+    if (!(seconds > 0)) return;
+    // Capped, so that no wait overflows the frame count (into a single frame).
+    long frames = std::max(1L, std::lround(std::min(seconds, kMaxWait) / frameTime_));
     for (long i = 0; i < frames; ++i) Frame();
 }
 

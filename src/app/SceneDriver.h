@@ -13,9 +13,13 @@ class SceneDriver {
 public:
     explicit SceneDriver(float frameTime = 1.f / 60.f) : frameTime_(frameTime) {}
 
+    // The longest Wait: an hour of game time.
+    static constexpr float kMaxWait = 3600;
+
     float frameTime() const { return frameTime_; }
     void Frame(int n = 1);
-    // Frames for `seconds` of game time (rounded to whole frames, at least one when positive).
+    // Frames for `seconds` of game time (rounded to whole frames, at least one when positive,
+    // at most kMaxWait).
     void Wait(float seconds);
 
     // The pointer held at world point `at` for one frame; it stays held until Release.

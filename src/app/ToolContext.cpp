@@ -1,7 +1,14 @@
 #include "app/ToolContext.h"
 
+#include <pthread.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "level/Prefs.h"
@@ -22,6 +29,49 @@
 
 namespace hexpop {
 namespace fs = std::filesystem;
+
+// SIGINT and SIGTERM are blocked for the context's thread and every thread it starts, and taken
+// by a watcher thread instead, which can remove a folder safely (a signal handler could not)
+// and then ends the process as the signal would have.
+class ToolContext::SignalGuard {
+public:
+    explicit SignalGuard(fs::path folder) : folder_(std::move(folder)) {
+        sigemptyset(&set_);
+        sigaddset(&set_, SIGINT);
+        sigaddset(&set_, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &set_, &old_);
+        watcher_ = std::thread([this] { Watch(); });
+    }
+    ~SignalGuard() {
+        stop_ = true;
+        watcher_.join();
+        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    }
+
+private:
+    void Watch() {
+        const timespec tick{0, 50'000'000};
+        while (!stop_) {
+            int sig = sigtimedwait(&set_, nullptr, &tick);
+            if (sig <= 0) continue;
+            std::error_code ec;
+            fs::remove_all(folder_, ec);
+            // Then the signal's own end, so the parent sees the process killed by it.
+            std::signal(sig, SIG_DFL);
+            sigset_t one;
+            sigemptyset(&one);
+            sigaddset(&one, sig);
+            pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+            raise(sig);
+            _exit(128 + sig);
+        }
+    }
+
+    fs::path folder_;
+    sigset_t set_{}, old_{};
+    std::atomic<bool> stop_{false};
+    std::thread watcher_;
+};
 
 fs::path ToolContext::FindData() {
     std::error_code ec;
@@ -56,6 +106,7 @@ ToolContext::ToolContext(Setup setup) : setup_(std::move(setup)) {
             throw Failure("cannot make a temporary folder in " + fs::temp_directory_path().string());
         prefs_ = pattern;
         tempPrefs_ = true;
+        signals_ = std::make_unique<SignalGuard>(prefs_);
     }
     engine::PlayerPrefs::Open(prefs_);
 
@@ -70,6 +121,7 @@ ToolContext::~ToolContext() {
     engine::Resources::ClearCache();
     if (!setup_.silent) engine::Audio::Shutdown();
     engine::PlayerPrefs::Close();
+    signals_.reset();
     if (tempPrefs_) {
         std::error_code ec;
         fs::remove_all(prefs_, ec);

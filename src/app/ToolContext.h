@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -65,7 +66,11 @@ public:
     static std::filesystem::path FindData();
 
 private:
+    class SignalGuard;
+
     Setup setup_;
+    // Removes the temporary preferences folder when SIGINT or SIGTERM ends the process.
+    std::unique_ptr<SignalGuard> signals_;
     LevelRequest request_;
     std::filesystem::path prefs_;
     bool tempPrefs_ = false;

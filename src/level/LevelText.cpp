@@ -95,6 +95,9 @@ std::vector<std::string_view> LevelText::Lines(std::string_view text) {
 }
 
 LevelText LevelText::Parse(std::string_view text, int currentMaxCols) {
+    // Checked before any line is split out: a huge file is refused at once.
+    if (text.size() > kMaxBytes)
+        throw LevelFormatError("larger than " + std::to_string(kMaxBytes) + " bytes: not a level");
     LevelText out;
     int stride = currentMaxCols;
     auto lines = Lines(text);
@@ -173,6 +176,8 @@ LevelText LevelText::Parse(std::string_view text, int currentMaxCols) {
         }
         ++out.gridRows;
     }
+    // Headers alone would play as an empty board and a win.
+    if (out.gridRows == 0) throw LevelFormatError("no grid rows: the text holds no board");
     return out;
 }
 

@@ -20,6 +20,8 @@ public:
 
 struct LevelText {
     static constexpr int kMapCells = 770;
+    // No level comes near this (a full grid is under 3 KB); anything larger is refused unread.
+    static constexpr size_t kMaxBytes = 1 << 20;
 
     struct Cell {
         int index;  // c + maxCols * row
@@ -32,7 +34,8 @@ struct LevelText {
     std::vector<int> plainColors;  // plain colours in order of first appearance
     int gridRows = 0;
 
-    // Throws LevelFormatError "line 7: expected an integer after \"LIMIT\", got \"4x\"".
+    // Throws LevelFormatError "line 7: expected an integer after \"LIMIT\", got \"4x\"", and for a
+    // text of no grid rows or of more than kMaxBytes.
     // `currentMaxCols` is the row stride in force before the file's SIZE line.
     static LevelText Parse(std::string_view text, int currentMaxCols = 11);
     // Only the MODE lines; the rest of the file is not looked at.

@@ -125,15 +125,12 @@ void creatorBall::FixedUpdate() {
 bool creatorBall::LoadLevel() {
     levelResult = {};
     if (request.IsFile()) {
-        std::ifstream in(request.file, std::ios::binary);
-        if (!in) {
-            levelResult.error = request.file + ": cannot open the level file";
+        std::string text, error;
+        if (!engine::Resources::ReadFileLimited(request.file, LevelText::kMaxBytes, text, error)) {
+            levelResult.error = request.file + ": cannot read the level file: " + error;
             return false;
         }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        std::string error;
-        if (!ProcessGameDataFromString(ss.str(), &error)) {
+        if (!ProcessGameDataFromString(text, &error)) {
             levelResult.error = request.file + ": " + error;
             return false;
         }

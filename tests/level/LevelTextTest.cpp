@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
             "outsideMap", "SIZE 20/70\n" + Rows(38, "0") + "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
             "line 40: cell 10 of grid row 38 falls outside the map of 70 rows of 11 (SIZE gives 20 columns)"},
         Broken{"overflow", "TARGET 99999999999\n",
-               "line 1: expected an integer after \"TARGET\", got \"99999999999\""}),
+               "line 1: expected an integer after \"TARGET\", got \"99999999999\""},
+        Broken{"empty", "", "no grid rows: the text holds no board"},
+        Broken{"headersOnly", "MODE 0\nLIMIT 0/30\nSTARS 1/2/3\n", "no grid rows: the text holds no board"},
+        Broken{"huge", std::string(LevelText::kMaxBytes + 1, '\n'),
+               "larger than 1048576 bytes: not a level"}),
     [](const ::testing::TestParamInfo<Broken>& p) { return std::string(p.param.name); });
 
 TEST(LevelTextTest, ModeOnlyReaderTakesTheLastModeLine) {

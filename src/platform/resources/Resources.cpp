@@ -60,6 +60,44 @@ fs::path Resources::FindDataDir(const fs::path& executable, const std::vector<fs
     return {};
 }
 
+bool Resources::ReadLimited(std::istream& in, size_t maxBytes, std::string& out, std::string& error) {
+    out.clear();
+    char buf[64 * 1024];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        out.append(buf, static_cast<size_t>(in.gcount()));
+        if (out.size() > maxBytes) {
+            out.clear();
+            error = "larger than " + std::to_string(maxBytes) + " bytes";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        out.clear();
+        error = "cannot be read";
+        return false;
+    }
+    return true;
+}
+
+bool Resources::ReadFileLimited(const fs::path& file, size_t maxBytes, std::string& out, std::string& error) {
+    std::error_code ec;
+    fs::file_status st = fs::status(file, ec);
+    if (!fs::exists(st)) {
+        error = "no such file";
+        return false;
+    }
+    if (!fs::is_regular_file(st)) {
+        error = "not a regular file (a folder, a device or a pipe)";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot be opened";
+        return false;
+    }
+    return ReadLimited(in, maxBytes, out, error);
+}
+
 bool Resources::SafeRelative(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
     fs::path p{std::string(path)};

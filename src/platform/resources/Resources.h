@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,14 @@ public:
     // `fallbacks` that holds one; empty if none holds a project.json.
     static std::filesystem::path FindDataDir(const std::filesystem::path& executable,
                                              const std::vector<std::filesystem::path>& fallbacks = {});
+
+    // A whole regular file of at most `maxBytes` into `out`: folders, devices and pipes are
+    // refused before they are opened, and the limit is checked while reading. False with the
+    // reason in `error`.
+    static bool ReadFileLimited(const std::filesystem::path& file, size_t maxBytes, std::string& out,
+                                std::string& error);
+    // The same for a stream that is already open (standard input).
+    static bool ReadLimited(std::istream& in, size_t maxBytes, std::string& out, std::string& error);
 
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<std::filesystem::path> TextFile(std::string_view path);
