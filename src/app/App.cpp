@@ -147,7 +147,8 @@ int App::Run(std::vector<std::string> args) {
             failed = sub;
             name += " " + sub->get_name();
         }
-        std::fprintf(stderr, "%s: %s\n%s\n", name.c_str(), e.what(), Usage(*failed, name).c_str());
+        std::fprintf(stderr, "%s: %s\n%s\n", name.c_str(), CommandLine::Printable(e.what()).c_str(),
+                     Usage(*failed, name).c_str());
         return 2;
     }
     try {

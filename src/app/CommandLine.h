@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "level/LevelRequest.h"
 
@@ -42,6 +43,10 @@ public:
 
     // An existing regular file (folders, devices and pipes refused); "-" too with dashForInput.
     static CLI::Validator ReadableFile(bool dashForInput = false);
+
+    // `text` fit for a terminal: control bytes and bytes that are not UTF-8 become \xNN, so that
+    // no input echoed in a message can move the cursor or clear the screen.
+    static std::string Printable(std::string_view text);
 
     // "12" is a level number; anything else given to --level is a level file's path.
     static bool IsLevelNumber(const std::string& s);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CommandLine.h"
 #include "level/LevelData.h"
 #include "level/LevelText.h"
 #include "level/creatorBall.h"
@@ -23,7 +24,8 @@ int LevelInfoCommand::Run(const Options& o) {
     const std::string& path = o.path;
     std::string text, why;
     if (!engine::Resources::ReadFileLimited(path, LevelText::kMaxBytes, text, why)) {
-        std::fprintf(stderr, "%s: cannot read the level file: %s\n", path.c_str(), why.c_str());
+        std::fprintf(stderr, "%s: cannot read the level file: %s\n", CommandLine::Printable(path).c_str(),
+                     why.c_str());
         return 2;
     }
 
@@ -42,7 +44,7 @@ int LevelInfoCommand::Run(const Options& o) {
     auto* controller = holder->AddComponent<mainscript>();
     mainscript::Instance = controller;
     if (std::string error; !builder->ProcessGameDataFromString(text, &error)) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "%s\n", CommandLine::Printable(path + ": " + error).c_str());
         engine::FrameLoop::Reset();
         return 2;
     }

@@ -168,8 +168,8 @@ int RunCommand::Run(const Options& o) {
             driver.Frame();
             std::string why;
             if (!target.ok() || !target.SavePng(c.text, &why))
-                std::fprintf(stderr, "hexpop run: line %d: no screenshot: %s\n", c.line,
-                             target.ok() ? why.c_str() : target.error().c_str());
+                ToolContext::Report("run", "line " + std::to_string(c.line) +
+                                               ": no screenshot: " + (target.ok() ? why : target.error()));
         }
     }
     std::printf("%s\n", SceneDriver::StateLine().c_str());

@@ -141,7 +141,8 @@ void ToolContext::Report(const std::string& message) const {
 }
 
 void ToolContext::Report(const std::string& command, const std::string& message) {
-    std::fprintf(stderr, "hexpop%s%s: %s\n", command.empty() ? "" : " ", command.c_str(), message.c_str());
+    std::fprintf(stderr, "hexpop%s%s: %s\n", command.empty() ? "" : " ", command.c_str(),
+                 CommandLine::Printable(message).c_str());
 }
 
 }  // namespace hexpop

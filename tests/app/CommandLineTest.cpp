@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/CommandLine.h"
 
 extern char** environ;
 
@@ -153,6 +154,41 @@ TEST_F(CommandLineTest, ALevelFileWithoutABoardIsRefused) {
     }
     EXPECT_NE(Run({"level-info", empty}).err.find("no grid rows"), std::string::npos);
     EXPECT_NE(Run({"level-info", huge}).err.find("larger than"), std::string::npos);
+}
+
+TEST(PrintableTest, ControlBytesAndBrokenUtf8AreShownEscaped) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"level 3: \xc3\xbc ok \xe2\x9c\x93", "level 3: \xc3\xbc ok \xe2\x9c\x93"},  // UTF-8 stays
+        {"\x1b[2J", "\\x1b[2J"},                                                     // clears a terminal
+        {std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+        {"\xff\xfe", "\\xff\\xfe"},           // never UTF-8
+        {"\xc2\x9b", "\\xc2\\x9b"},           // a C1 control, well formed
+        {"\xe2\x9c", "\\xe2\\x9c"},           // cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},           // overlong
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
+    };
+    for (const Case& c : cases) EXPECT_EQ(hexpop::CommandLine::Printable(c.in), c.out);
+}
+
+// What a script, a level file or an argument holds reaches the terminal escaped.
+TEST_F(CommandLineTest, InputEchoedInAMessageCannotDriveTheTerminal) {
+    const std::string level = File("bad.txt", "MODE 0\nTARGET \x1b[2J\xff\n1 2\n").string();
+    const Outcome outcomes[] = {
+        Run({"run", "--level", "1", "--script", File("s.txt", "\x1b[2J\n").string()}),
+        Run({"run", "--level", level, "--data", HEXPOP_SOURCE_DATA_DIR}),
+        Run({"level-info", level}),
+        Run({"run", "--level", "1", "--turbo\x1b[2J"}),
+    };
+    for (const Outcome& o : outcomes) {
+        SCOPED_TRACE(o.err);
+        EXPECT_NE(o.status, 0);
+        EXPECT_NE(o.err.find("\\x1b[2J"), std::string::npos);
+        EXPECT_EQ(o.err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(o.err.find('\xff'), std::string::npos);
+    }
 }
 
 // A tool stopped by SIGINT or SIGTERM still removes its temporary preferences folder, and ends
