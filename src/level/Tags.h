@@ -29,4 +29,11 @@ inline constexpr std::string_view Light = "light";
 // The board's anchoring line, and the board slots.
 inline constexpr std::string_view Line = "line";
 inline constexpr std::string_view Mesh = "Mesh";
+
+// The tags fire and thunder never take: the big kinds, and any tag naming a centre, an empty
+// place or an animal.
+constexpr bool IsProtected(std::string_view tag) {
+    auto has = [tag](std::string_view part) { return tag.find(part) != std::string_view::npos; };
+    return has(CenterBall) || has(Empty) || has(Animal) || tag == LargePanda || tag == LargeKey;
+}
 }  // namespace Tag

@@ -9,6 +9,9 @@
 
 #include "level/BallColor.h"
 #include "level/PhysicsLayer.h"
+#include "level/Prefs.h"
+#include "play/mainscript.h"
+#include "support/GameSceneTest.h"
 
 namespace {
 
@@ -62,6 +65,28 @@ TEST(NamesTest, KindPredicatesFollowTheKindNames) {
     }
     EXPECT_EQ(BallColorName(kLastBallColor + 1), "");
     EXPECT_EQ(BallColorFromName("purple"), 0);
+}
+
+// A fresh install has no "OpenLevel", and 0 is stored by nothing: both play the first level, in
+// the controller as in the level builder.
+class OpenLevelTest : public gametest::GameSceneTest {
+protected:
+    void ExpectLevelOne() {
+        EXPECT_EQ(Prefs::LevelToPlay(), 1);
+        Load({});
+        ASSERT_TRUE(mainscript::Instance);
+        EXPECT_EQ(mainscript::Instance->currentLevel, 1);
+        EXPECT_EQ(LevelData::star1, 2500);  // level 1's first star
+    }
+};
+
+TEST_F(OpenLevelTest, MissingPlaysLevelOne) {
+    ExpectLevelOne();
+}
+
+TEST_F(OpenLevelTest, ZeroPlaysLevelOne) {
+    Prefs::OpenLevel.Set(0);
+    ExpectLevelOne();
 }
 
 }  // namespace
