@@ -6,9 +6,11 @@
 #include "creatures/EffectManager.h"
 #include "level/ColorBallScript.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/core/Instantiator.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
@@ -50,7 +52,7 @@ mainscript* CameraController() {
 void ball::Initialize() {
     meshPos = {-1000, -1000, -10};
     dropTarget = transform().position();
-    Meshes = GameObject::Find("-Ball");
+    Meshes = GameObject::Find(ObjectName::BallParent);
     if (mainscript* m = CameraController()) isPaused = m->isPaused;
     if (auto* sr = GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(true);
     StartCoroutine(AddTopBorderBall());
@@ -59,7 +61,7 @@ void ball::Initialize() {
     launched = false;
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
     nearBalls.clear();
-    gameObject().SetLayer(9);
+    gameObject().SetLayer(Layer::Ball);
     animStarted = false;
     isChainBall = false;
     fireBall = false;
@@ -131,7 +133,7 @@ void ball::FixedUpdate() {
         stopedBall = false;
         if (newBall) {
             newBall = false;
-            gameObject().SetLayer(9);
+            gameObject().SetLayer(Layer::Ball);
             if (cb) cb->CreatedBalls.emplace_back(this);
             m->checkBall = &gameObject();
             SetEnabled(false);
@@ -218,25 +220,26 @@ void ball::HandleContact(engine::Collider2D& other) {
     const std::string& own = gameObject().name;
     mainscript* m = mainscript::Instance.Get();
 
-    if (o.name == "TopBorder" && setTarget) {
+    if (o.name == ObjectName::TopBorder && setTarget) {
         if (LevelData::mode == ModeGame::Rounded || findMesh) return;
         engine::Log::Debug("Stop 4");
         StopBall(true, nullptr);
         if (fireBall) destroy(fireballArray, 1e-12f, false);
         return;
     }
-    if (o.name.find("ball") != std::string::npos && setTarget && own.find("bug") == std::string::npos) {
+    if (o.name.find(ObjectName::Ball) != std::string::npos && setTarget &&
+        own.find(ObjectName::Bug) == std::string::npos) {
         ball* other_ = o.GetComponent<ball>();
         // A ball that is not standing on the board: the next ball, another shot.
         if (other_ && other_->enabled()) return;
         // The flight's sweep and the physics step may both report one contact.
         if (std::find(touched_.begin(), touched_.end(), o.GetId()) != touched_.end()) return;
         touched_.push_back(o.GetId());
-        if (o.tag == "black_hole" && GamePlay::Status() == GameState::Playing) {
+        if (o.tag == Tag::BlackHole && GamePlay::Status() == GameState::Playing) {
             PlayOneShotSound(16);
             DestroySingle(&gameObject());
         }
-        if (o.tag == "water") {
+        if (o.tag == Tag::Water) {
             if (EffectManager* fx = EffectManager::instance.Get())
                 fx->BubbleExplosion(o.transform().position() + Vec3{0, 0, -2});
             DestroySingle(&o);
@@ -254,7 +257,7 @@ void ball::HandleContact(engine::Collider2D& other) {
             engine::TemplateRef blast("Particles/Blast");
             engine::Instantiate(blast, o.transform().position() + Vec3{0, 0, -2}, engine::Quat::Identity());
             if (other_ && other_->isChainBall) {
-                if (engine::Transform* chain = o.transform().Find("chain"))
+                if (engine::Transform* chain = o.transform().Find(ObjectName::Chain))
                     engine::Destroy(&chain->gameObject());
             }
             DestroySingle(&o);
@@ -262,40 +265,37 @@ void ball::HandleContact(engine::Collider2D& other) {
         }
         bool predicted = m && m->boostType == BoostType::None && PredictedSlot();
         if (!predicted) StopBall(true, &o);
-        if (o.tag == "plus3") {
-            o.tag = "Ball";
+        if (o.tag == Tag::Plus3) {
+            o.tag = Tag::Ball;
             StartCoroutine(Create3Ball(&o));
         }
         return;
     }
-    if (o.name.starts_with("ball") && setTarget && own.starts_with("bug")) {
+    if (o.name.starts_with(ObjectName::Ball) && setTarget && own.starts_with(ObjectName::Bug)) {
         if (o.tag == gameObject().tag) engine::Destroy(&o);
     }
 }
 
 bool ball::IsSpecialBall(const GameObject& g) {
-    const std::string& t = g.tag;
-    if (t.find("centerball") != std::string::npos || t.find("empty") != std::string::npos ||
-        t.find("animal") != std::string::npos || t == "largepanda" || t == "largekey")
-        return true;
+    if (Tag::IsProtected(g.tag)) return true;
     auto* kind = g.GetComponent<ColorBallScript>();
     return kind && kind->SmallPandaKey;
 }
 
 void ball::CheckBallCrossedBorder() {
     Vec2 at = transform().position().xy();
-    if (engine::Physics2D::OverlapCircle(at, 0.1f, 1u << 14) ||
-        engine::Physics2D::OverlapCircle(at, 0.1f, 1u << 17))
+    if (engine::Physics2D::OverlapCircle(at, 0.1f, Layer::Mask(Layer::BorderZone)) ||
+        engine::Physics2D::OverlapCircle(at, 0.1f, Layer::Mask(Layer::LauncherBall)))
         DestroySingle(&gameObject());
 }
 
 void ball::FindLight(GameObject* activatedByBall) {
-    auto hits = engine::Physics2D::OverlapCircleAll(transform().position().xy(), 0.5f,
-                                                    engine::Layers::GetMask({"Ball"}));
+    auto hits =
+        engine::Physics2D::OverlapCircleAll(transform().position().xy(), 0.5f, Layer::Mask(Layer::Ball));
     for (size_t i = 0; i < hits.size() && i < 10; ++i) {
         GameObject& o = hits[i]->gameObject();
-        if (o.tag == "cloud") continue;
-        if (o.tag == "light" && GamePlay::Status() == GameState::Playing) {
+        if (o.tag == Tag::Cloud) continue;
+        if (o.tag == Tag::Light && GamePlay::Status() == GameState::Playing) {
             DestroySingle(&o);
             DestroySingle(activatedByBall);
             return;
@@ -317,15 +317,14 @@ void ball::SweepFlight() {
         float radius = circle ? circle->radius() * std::abs(transform().lossyScale().x) : 0.2f;
         float length = Vec2::Distance(from.xy(), now.xy());
         int steps = std::max(1, static_cast<int>(std::ceil(length / (radius * 0.25f))));
-        int ballLayer = engine::Layers::NameToLayer("Ball");
         GameObject* self = &gameObject();
         for (int i = 1; i <= steps && setTarget; ++i) {
             Vec3 p = from + (now - from) * (static_cast<float>(i) / static_cast<float>(steps));
             for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(p.xy(), radius)) {
                 GameObject& o = c->gameObject();
-                bool boardBall =
-                    o.layer() == ballLayer && &o != self && o.name.find("ball") != std::string::npos;
-                if (!boardBall && o.name != "TopBorder") continue;
+                bool boardBall = o.layer() == Layer::Ball && &o != self &&
+                                 o.name.find(ObjectName::Ball) != std::string::npos;
+                if (!boardBall && o.name != ObjectName::TopBorder) continue;
                 if (boardBall && std::find(touched_.begin(), touched_.end(), o.GetId()) != touched_.end())
                     continue;
                 // The contact rules where the contact really happened; a shot that flies on
@@ -352,8 +351,7 @@ bool ball::ballSpecialRounded() const {
 }
 
 bool ball::ballSpecial() const {
-    const std::string& t = gameObject().tag;
-    if (t == "largekey" || t == "largepanda" || t == "centerball") return true;
+    if (IsProtected(BallColorFromName(gameObject().tag))) return true;
     if (isTopBorder && LevelData::mode == ModeGame::Vertical) return true;
     return isBallSmallKey || isBallCharacterInBall;
 }

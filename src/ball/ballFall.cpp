@@ -8,9 +8,11 @@
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/anim/AnimationCurve.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -35,8 +37,8 @@ void ball::connectNearTopBalls() {
     if (!m) return;
     float radius = BallMeshRegister::instance ? BallMeshRegister::instance->GetRadiusSearch() : 0.38f;
     // Physical contact on the board layer: balls popping (layer 0) or falling (13) hold nothing.
-    auto hits = engine::Physics2D::OverlapCircleAll(transform().position().xy(), radius,
-                                                    engine::Layers::GetMask({"Ball"}));
+    auto hits =
+        engine::Physics2D::OverlapCircleAll(transform().position().xy(), radius, Layer::Mask(Layer::Ball));
     std::vector<Ref<GameObject>> found;
     for (engine::Collider2D* c : hits) found.emplace_back(&c->gameObject());
     for (const Ref<GameObject>& r : found) {
@@ -67,7 +69,7 @@ void ball::GetConnectedBalls() {
 void ball::StartFall() {
     engine::GameObject& self = gameObject();
     if (Grid* g = grid.Get()) g->busy = nullptr;
-    if (engine::Transform* search = self.transform().Find("Ball_Search"))
+    if (engine::Transform* search = self.transform().Find(ObjectName::BallSearch))
         engine::Destroy(&search->gameObject());
     SetEnabled(false);
 
@@ -83,14 +85,14 @@ void ball::StartFall() {
     }
     setTarget = false;
     transform().SetParent(nullptr);
-    if (isSpiderBall && self.transform().Find("spider")) {
+    if (isSpiderBall && self.transform().Find(ObjectName::SpiderChild)) {
         auto* kind = GetComponent<ColorBallScript>();
         if (kind && kind->IsSpiderActive()) DestroySpider(&self);
     }
 
     // Off the board and under gravity; the ball factory removes it below the screen.
-    self.SetLayer(13);
-    self.tag = "Ball";
+    self.SetLayer(Layer::FallingBall);
+    self.tag = Tag::Ball;
     if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(true);
     auto* body = GetComponent<engine::Rigidbody2D>();
     if (!body) body = self.AddComponent<engine::Rigidbody2D>();
@@ -125,7 +127,7 @@ engine::Sequence ball::FlyToTarget() {
     mainscript* m = mainscript::Instance.Get();
     if (auto* sr = GetComponent<engine::SpriteRenderer>()) {
         // Over the interface while the target display still counts up.
-        if (m && m->TargetCounter < m->TotalTargets) sr->sortingLayerName = "UI layer";
+        if (m && m->TargetCounter < m->TotalTargets) sr->sortingLayerName = SortingLayer::UILayer;
         // What it carries (a panda, a key) flies on; a plain ball keeps its own look so that
         // the flight shows.
         bool carries = false;
@@ -177,11 +179,11 @@ engine::Sequence ball::WinRoutine2() {
     SetEnabled(false);
     setTarget = false;
     transform().SetParent(nullptr);
-    self.SetLayer(13);
-    self.tag = "Ball";
+    self.SetLayer(Layer::FallingBall);
+    self.tag = Tag::Ball;
     // Tossed balls fly over the board's top strip and the walls, not behind them.
     for (auto* sr : self.GetComponentsInChildren<engine::SpriteRenderer>(true))
-        sr->sortingLayerName = "Foreground";
+        sr->sortingLayerName = SortingLayer::Foreground;
     auto* body = GetComponent<engine::Rigidbody2D>();
     if (!body) body = self.AddComponent<engine::Rigidbody2D>();
     if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(true);

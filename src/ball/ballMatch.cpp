@@ -3,6 +3,8 @@
 
 #include "ball/ball.h"
 #include "level/ColorBallScript.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Scene.h"
 #include "play/mainscript.h"
@@ -19,7 +21,8 @@ void ball::checkNearestColor() {
     GameObject& self = gameObject();
     // A rainbow on the board matches whatever lands.
     for (GameObject* o : engine::Scene::Get().AllObjects()) {
-        if (o->layer() == 9 && o->name.find("Rainbow") != std::string::npos) o->tag = self.tag;
+        if (o->layer() == Layer::Ball && o->name.find(ObjectName::Rainbow) != std::string::npos)
+            o->tag = self.tag;
     }
     std::vector<Ref<GameObject>> b{&self};
     connectNearBalls();

@@ -7,6 +7,9 @@
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
@@ -28,7 +31,7 @@ void ball::DestroySingle(engine::GameObject* obj, float /*speed*/) {
     ball* ob = obj->GetComponent<ball>();
     // A ball already popping is not popped (nor scored) twice.
     if (!ob || ob->destroyed) return;
-    if (obj->name.starts_with("ball") && !isChainBall) obj->SetLayer(0);
+    if (obj->name.starts_with(ObjectName::Ball) && !isChainBall) obj->SetLayer(Layer::Default);
     if (ob->isSpiderBall) {
         auto* kind = obj->GetComponent<ColorBallScript>();
         if (kind && kind->IsSpiderActive()) DestroySpider(obj);
@@ -55,13 +58,13 @@ engine::Sequence ball::DestroyCor(Ref<ball> by, std::vector<Ref<GameObject>> b, 
         ball* eb = E->GetComponent<ball>();
         // The chain breaks need a ball to act: the popping one, or this entry once it is gone.
         ball* actor = D ? D : eb;
-        if (E->name.starts_with("ball")) {
+        if (E->name.starts_with(ObjectName::Ball)) {
             if (eb && eb->isChainBall) {
                 // A chained ball in a match is only unchained; it stays on the board.
                 eb->isChainBall = false;
                 if (actor) actor->OffChain(E);
             } else {
-                E->SetLayer(0);
+                E->SetLayer(Layer::Default);
                 if (eb) eb->growUp();
                 if (D) {
                     if (auto* c = D->GetComponent<engine::Collider2D>()) c->SetEnabled(false);
@@ -87,7 +90,7 @@ engine::Sequence ball::DestroyCor(Ref<ball> by, std::vector<Ref<GameObject>> b, 
     }
     if (mainscript* m = mainscript::Instance.Get()) m->PopupScore(s, at);
     ball* D = by.Get();
-    if (D && (D->fireBall || D->gameObject().tag == "fire")) {
+    if (D && (D->fireBall || D->gameObject().tag == Tag::Fire)) {
         if (creatorBall* cb = creatorBall::Instance.Get())
             std::erase_if(cb->CreatedBalls, [D](const Ref<ball>& x) { return x.Get() == D; });
     }
@@ -120,7 +123,7 @@ void ball::SetDestroyed(bool v) {
         if (!gb) continue;
         if (gb->isChainBall) {
             // A same-coloured chained neighbour loses the link to this ball.
-            engine::Transform* chain = g->transform().Find("chain");
+            engine::Transform* chain = g->transform().Find(ObjectName::Chain);
             bool shown = chain && chain->gameObject().activeSelf();
             if (shown) {
                 chain->gameObject().SetActive(false);
@@ -182,7 +185,7 @@ engine::Sequence ball::explode() {
         engine::Log::Debug("Add In Ball {}", self.name);
         m->TargetCounter += 1;
         isAddTarget = true;
-        if (TextObject* t = TextManager::Find("Target")) t->UpdateInfor(m->TargetProgressText());
+        if (TextObject* t = TextManager::Find(TextName::Target)) t->UpdateInfor(m->TargetProgressText());
     }
     if (creatorBall* cb = creatorBall::Instance.Get()) cb->CheckDestroyBall();
     if (isChainBall) co_return;
@@ -244,7 +247,7 @@ void ball::DestroyChain(engine::GameObject* obj, bool /*isBoost*/) {
         ball* gb = g->GetComponent<ball>();
         if (!gb || !gb->isChainBall || gb->numberOfJoits != 0) continue;
         // A spent chain: hidden with its burst; the ball stays chained until it is reached.
-        engine::Transform* chain = g->transform().Find("chain");
+        engine::Transform* chain = g->transform().Find(ObjectName::Chain);
         if (!chain || !chain->gameObject().activeSelf()) continue;
         chain->gameObject().SetActive(false);
         if (EffectManager* fx = EffectManager::instance.Get())
@@ -256,7 +259,8 @@ void ball::OffChain(engine::GameObject* chained) {
     if (!chained) return;
     if (EffectManager* fx = EffectManager::instance.Get())
         fx->ChainExplosion(chained->transform().position() + engine::Vec3{0, 0, -20});
-    if (engine::Transform* chain = chained->transform().Find("chain")) chain->gameObject().SetActive(false);
+    if (engine::Transform* chain = chained->transform().Find(ObjectName::Chain))
+        chain->gameObject().SetActive(false);
 }
 
 engine::Sequence ball::ResetThunderV() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ball/ball.h"
+#include "level/ObjectNames.h"
 #include "level/creatorBall.h"
 #include "platform/core/Instantiator.h"
 #include "platform/core/Log.h"
@@ -16,7 +17,7 @@ HEXPOP_COMPONENT(BallMeshRegister);
 BallMeshRegister* BallMeshRegister::Create(const engine::TemplateRef& ballTemplate) {
     BallMeshRegister* f = instance.Get();
     if (!f) {
-        auto* holder = engine::GameObject::Create(kObjectName);
+        auto* holder = engine::GameObject::Create(ObjectName::BallFactory);
         engine::DontDestroyOnLoad(holder);
         f = holder->AddComponent<BallMeshRegister>();
         instance = f;
@@ -63,7 +64,7 @@ ball* BallMeshRegister::GetBall() {
     o->SetActive(true);
     o->transform().SetLocalRotation(engine::Quat::Identity());
     b->Initialize();
-    o->name = "ball_" + std::to_string(currentBall);
+    o->name = std::string(ObjectName::Ball) + "_" + std::to_string(currentBall);
     return b;
 }
 

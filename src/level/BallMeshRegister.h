@@ -10,7 +10,6 @@ class ball;
 // every ball; a reset destroys the leftovers of the last game scene.
 class BallMeshRegister : public engine::Component {
 public:
-    static constexpr const char* kObjectName = "------Ball_Create------";
     static inline engine::Ref<BallMeshRegister> instance;
     static inline bool isFirstScale = false;
 

@@ -3,6 +3,9 @@
 #include "ball/ball.h"
 #include "creatures/PandaAnimation.h"
 #include "creatures/TransformRotator.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/TypeRegistry.h"
@@ -40,19 +43,11 @@ void PlayDefaultClip(GameObject* o) {
 }  // namespace
 
 int ColorBallScript::PandaKeyBall(int color) {
-    if (color >= 8 && color <= 12) return 1;
-    if (color >= 14 && color <= 18) return 2;
-    if (color >= 21 && color <= 25) return 3;
-    if (color >= 26 && color <= 30) return 4;
-    return 0;
+    return static_cast<int>(GroupOf(color));
 }
 
 int ColorBallScript::ConvertColor(int color) {
-    if (color >= 8 && color <= 12) return color - 7;
-    if (color >= 14 && color <= 18) return color - 13;
-    if (color >= 21 && color <= 25) return color - 20;
-    if (color >= 26 && color <= 30) return color - 25;
-    return color;
+    return BaseColour(color);
 }
 
 std::string ColorBallScript::SpriteByName(BallColor c) const {
@@ -68,10 +63,10 @@ void ColorBallScript::SetMainSprite(const std::string& name) {
 }
 
 void ColorBallScript::AddRing(const std::string& sprite, int order, bool rotates, float speed) {
-    auto* ring = GameObject::Create("RotateWheel");
+    auto* ring = GameObject::Create(ObjectName::RotateWheel);
     auto* sr = ring->AddComponent<SpriteRenderer>();
     sr->sprite = sprite;
-    sr->sortingLayerName = "MiddleGround";
+    sr->sortingLayerName = SortingLayer::MiddleGround;
     sr->sortingOrder = order;
     ring->transform().SetPosition(transform().position());
     ring->transform().SetParent(&transform());
@@ -82,36 +77,36 @@ void ColorBallScript::AddRing(const std::string& sprite, int order, bool rotates
 void ColorBallScript::SetColor(int color) {
     GameObject& self = gameObject();
     ball* b = GetComponent<ball>();
-    int g = PandaKeyBall(color);
-    GameObject* small = Child(self, "smallpanda");
+    BallGroup g = GroupOf(color);
+    GameObject* small = Child(self, ObjectName::SmallPanda);
     auto* smallRenderer = small ? small->GetComponent<SpriteRenderer>() : nullptr;
     if (smallRenderer) {
-        if (g == 0 || g == 3)
+        if (g == BallGroup::none || g == BallGroup::chain)
             smallRenderer->sprite.clear();
         else
-            smallRenderer->sprite = g == 1 ? smallPanda : smallKey;
+            smallRenderer->sprite = g == BallGroup::panda ? smallPanda : smallKey;
     }
-    if (g == 2) PlayDefaultClip(small);
-    if (g == 1) {
+    if (g == BallGroup::key) PlayDefaultClip(small);
+    if (g == BallGroup::panda) {
         creatorBall* builder = creatorBall::Instance.Get();
         if (auto* panda = self.GetComponentInChildren<PandaAnimation>(true); panda && builder)
             builder->Pandas.emplace_back(panda);
     }
-    if (g >= 1) SmallPandaKey = true;
-    if (g == 4) {
+    if (g != BallGroup::none) SmallPandaKey = true;
+    if (g == BallGroup::spider) {
         if (smallRenderer) smallRenderer->sprite = smallspider;
         if (b) b->isSpiderBall = true;
         SmallPandaKey = false;
     }
-    if (g == 3) {
-        if (GameObject* chain = Child(self, "chain")) chain->SetActive(true);
+    if (g == BallGroup::chain) {
+        if (GameObject* chain = Child(self, ObjectName::Chain)) chain->SetActive(true);
         if (b) b->isChainBall = true;
         SmallPandaKey = false;
     }
-    if (color == 7 || color == 13 || color == 19) {
+    if (IsProtected(color)) {
         if (auto* sr = GetComponent<SpriteRenderer>()) sr->sortingOrder = 2;
     }
-    if (color == 13) {
+    if (color == Code(BallColor::largepanda)) {
         transform().SetLocalScale({1.15f, 1.15f, 1});
         transform().SetPosition(transform().position() + engine::Vec3{-0.015f, 0.0155f, 0});
     }
@@ -143,7 +138,7 @@ void ColorBallScript::SetColorRemain(int color) {
 
 void ColorBallScript::SetSilver() {
     SetMainSprite(silverBall);
-    gameObject().tag = "spider";
+    gameObject().tag = Tag::Spider;
 }
 
 bool ColorBallScript::IsSpiderActive() const {

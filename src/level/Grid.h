@@ -1,4 +1,5 @@
 #pragma once
+#include "level/ObjectNames.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
@@ -7,9 +8,9 @@
 // also runs the launcher's queue every frame.
 class Grid : public engine::Component {
 public:
-    static constexpr const char* kCatapult = "boxCatapult";
-    static constexpr const char* kSecond = "boxSecond";
-    static constexpr const char* kFirst = "boxFirst";
+    static constexpr const char* kCatapult = ObjectName::BoxCatapult;
+    static constexpr const char* kSecond = ObjectName::BoxSecond;
+    static constexpr const char* kFirst = ObjectName::BoxFirst;
 
     int x = 0;
     int y = 0;

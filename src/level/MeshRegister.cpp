@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/Grid.h"
+#include "level/ObjectNames.h"
 #include "level/creatorBall.h"
 #include "platform/core/Instantiator.h"
 #include "platform/core/Log.h"
@@ -17,7 +18,7 @@ const engine::Vec3 kParked{-999, -999, 0};
 MeshRegister* MeshRegister::Create(const engine::TemplateRef& slotTemplate) {
     MeshRegister* pool = instance.Get();
     if (!pool) {
-        auto* holder = engine::GameObject::Create(kObjectName);
+        auto* holder = engine::GameObject::Create(ObjectName::SlotPool);
         engine::DontDestroyOnLoad(holder);
         pool = holder->AddComponent<MeshRegister>();
         instance = pool;

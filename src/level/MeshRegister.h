@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "level/ObjectNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TemplateRef.h"
 
@@ -9,7 +10,6 @@
 // scene takes all slots at start-up and gives them back with Reset before it is left.
 class MeshRegister : public engine::Component {
 public:
-    static constexpr const char* kObjectName = "------Mesh------";
     static inline engine::Ref<MeshRegister> instance;
 
     std::vector<engine::Ref<engine::GameObject>> squares;
@@ -19,7 +19,7 @@ public:
     // Creates the pool (once per process) and fills it from the template.
     static MeshRegister* Create(const engine::TemplateRef& slotTemplate);
     engine::GameObject* GetMesh();
-    std::string GetName() const { return "Box_" + std::to_string(countMesh); }
+    std::string GetName() const { return ObjectName::SlotPrefix + std::to_string(countMesh); }
     void Reset();
 
 private:

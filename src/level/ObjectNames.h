@@ -5,6 +5,8 @@
 namespace ObjectName {
 // Objects that live for the whole process.
 inline constexpr const char* SlotPool = "------Mesh------";
+// Its slots are named "Box_" + number.
+inline constexpr const char* SlotPrefix = "Box_";
 inline constexpr const char* BallFactory = "------Ball_Create------";
 
 // The board: "-Meshes" moves it, balls hang under "-Ball".

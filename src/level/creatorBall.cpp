@@ -13,10 +13,12 @@
 #include "level/LevelData.h"
 #include "level/LevelText.h"
 #include "level/MeshRegister.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
 #include "level/Prefs.h"
+#include "level/Tags.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Instantiator.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
@@ -30,7 +32,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
@@ -52,13 +53,13 @@ void creatorBall::Awake() {
     Instance = this;
     ballTemplate = ball_hd;
     bugTemplate = bug_hd;
-    Meshes = GameObject::Find("-Ball");
+    Meshes = GameObject::Find(ObjectName::BallParent);
     CreatedBalls.clear();
     Pandas.clear();
     elapsedTime = -1;
 
     // 2. The landing marker.
-    GameObject* gps = GameObject::Create("Ball_GPS");
+    GameObject* gps = GameObject::Create(ObjectName::LandingMarker);
     gps->transform().SetPosition({-999, -999, 0});
     auto* gpsRenderer = gps->AddComponent<engine::SpriteRenderer>();
     gpsRenderer->sprite = "landing_marker";
@@ -76,11 +77,12 @@ void creatorBall::Awake() {
 
     // 4. A wheel is fixed about its pivot; every other board scrolls.
     if (LevelData::mode == ModeGame::Rounded) {
-        if (GameObject* top = GameObject::Find("TopBorder")) {
+        if (GameObject* top = GameObject::Find(ObjectName::TopBorder)) {
             top->transform().SetParent(nullptr);
             if (auto* sr = top->GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(false);
         }
-        if (GameObject* meshes = GameObject::Find("-Meshes")) meshes->transform().SetPosition({0, 1.5f, 0});
+        if (GameObject* meshes = GameObject::Find(ObjectName::Meshes))
+            meshes->transform().SetPosition({0, 1.5f, 0});
         if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
     } else {
         StartCoroutine(MoveLevel());
@@ -110,7 +112,7 @@ void creatorBall::Start() {
     if (!levelResult.read) return;
     if (LevelData::mode != ModeGame::Rounded) StartCoroutine(MoveLevel());
     if (mainscript* m = mainscript::Instance.Get()) {
-        if (TextObject* t = TextManager::Find("Target")) t->UpdateInfor(m->TargetProgressText());
+        if (TextObject* t = TextManager::Find(TextName::Target)) t->UpdateInfor(m->TargetProgressText());
     }
 }
 
@@ -242,7 +244,7 @@ void creatorBall::createMesh() {
     transform().SetLocalPosition({here.x, 10.f * box_height, here.z});
 
     MeshRegister* pool = MeshRegister::instance.Get();
-    GameObject* meshes = GameObject::Find("-Meshes");
+    GameObject* meshes = GameObject::Find(ObjectName::Meshes);
     if (!pool || !meshes) {
         engine::Log::Warning("the game scene has no slot pool or no \"-Meshes\": no board");
         return;
@@ -252,10 +254,10 @@ void creatorBall::createMesh() {
     float Z = transform().position().z;
     // The top border just above row 0, and the anchoring line within 0.6 of row 0 only
     // (row 1 is a row height lower and must not count as anchored).
-    for (const char* name : {"TopBorder"}) {
+    for (const char* name : {ObjectName::TopBorder}) {
         if (engine::Transform* t = meshes->transform().Find(name)) t->SetLocalPosition({0, Y + 0.3f, Z});
     }
-    if (GameObject* line = GameObject::FindWithTag("line");
+    if (GameObject* line = GameObject::FindWithTag(Tag::Line);
         line && line->transform().IsChildOf(&meshes->transform()))
         line->transform().SetLocalPosition({0, Y + 0.4f, Z});
     for (int r = 0; r <= rows; ++r) {
@@ -307,14 +309,15 @@ void creatorBall::ResetScan() {
 
 void creatorBall::connectNearBallsGlobal() {
     for (GameObject* o : engine::Scene::Get().AllObjects()) {
-        if (o->layer() != 9 || !o->activeInHierarchy() || !o->GetComponent<ColorBallScript>()) continue;
+        if (o->layer() != Layer::Ball || !o->activeInHierarchy() || !o->GetComponent<ColorBallScript>())
+            continue;
         if (ball* b = o->GetComponent<ball>()) b->connectNearBalls();
     }
 }
 
 engine::Sequence creatorBall::getBallsForMesh() {
-    uint32_t ballMask = 1u << 9;
-    for (GameObject* slot : GameObject::FindGameObjectsWithTag("Mesh")) {
+    uint32_t ballMask = Layer::Mask(Layer::Ball);
+    for (GameObject* slot : GameObject::FindGameObjectsWithTag(Tag::Mesh)) {
         Grid* g = slot->GetComponent<Grid>();
         if (!g) continue;
         for (engine::Collider2D* c :
@@ -409,7 +412,7 @@ GameObject* creatorBall::createBall(float x, float y, float z, int color, bool n
     if (GameObject* gps = ballGPS.Get()) gps->transform().SetLocalScale(o.transform().localScale());
 
     if (newball) {
-        o.SetLayer(17);
+        o.SetLayer(Layer::LauncherBall);
         if (engine::Camera* cam = engine::Camera::main()) o.transform().SetParent(&cam->transform());
         auto* body = o.GetComponent<engine::Rigidbody2D>();
         if (!body) body = o.AddComponent<engine::Rigidbody2D>();
@@ -431,7 +434,7 @@ GameObject* creatorBall::createBall(float x, float y, float z, int color, bool n
         else
             CreatedBalls.emplace_back(b);
         if (auto* box = o.GetComponent<engine::BoxCollider2D>()) box->SetOffset({0, 0});
-        if (o.tag == "centerball") {
+        if (o.tag == Tag::CenterBall) {
             if (auto* circle = o.GetComponent<engine::CircleCollider2D>()) {
                 circle->SetRadius(0.3f);
                 circle->SetEnabled(true);
@@ -481,7 +484,7 @@ void creatorBall::MoveLevelDown() {
 }
 
 engine::Sequence creatorBall::MoveMeshesTo(Vec3 target, bool /*inGame*/) {
-    engine::Ref<GameObject> meshes = GameObject::Find("-Meshes");
+    engine::Ref<GameObject> meshes = GameObject::Find(ObjectName::Meshes);
     if (!meshes) co_return;
     Vec3 start = meshes->transform().position();
     Vec3 to{start.x, std::min(target.y, 45.f), target.z};

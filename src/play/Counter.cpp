@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Text.h"
@@ -18,12 +19,12 @@ void Counter::Awake() {
 
 void Counter::Update() {
     const std::string& name = gameObject().name;
-    if (name == kLifes || name == kGems) {
-        int n = name == kLifes ? InitScript::Lifes() : InitScript::Gems();
+    if (name == ObjectName::Lifes || name == ObjectName::Gems) {
+        int n = name == ObjectName::Lifes ? InitScript::Lifes() : InitScript::Gems();
         if (engine::Text* l = label_.Get()) l->text = std::to_string(n);
         return;
     }
-    if (name != kMoves) return;
+    if (name != ObjectName::Moves) return;
     // The shortest form: 25 shows as "25".
     std::string moves = fmt::format("{}", LevelData::LimitAmountDisplay());
     if (engine::Text* l = label_.Get()) l->text = moves;

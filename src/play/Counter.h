@@ -9,10 +9,6 @@ class Text;
 // moves left (pulsing when few balls are left), "Lifes" the lives, "Gems" the gems.
 class Counter : public engine::Component {
 public:
-    static constexpr const char* kMoves = "Moves";
-    static constexpr const char* kLifes = "Lifes";
-    static constexpr const char* kGems = "Gems";
-
     // A second text that repeats the number (a shadow or outline copy), scene data.
     engine::Ref<engine::Text> T;
 

@@ -5,6 +5,9 @@
 #include "ball/ball.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/Prefs.h"
+#include "level/Tags.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
@@ -20,18 +23,12 @@ HEXPOP_COMPONENT(GamePlay);
 using engine::GameObject;
 
 namespace {
-constexpr const char* kCanvas = "Canvas";
-constexpr const char* kMenuComplete = "MenuComplete";
-constexpr const char* kMenuPreGameOver = "MenuPreGameOver";
-constexpr const char* kPreTutorial = "PreTutorial";
-constexpr const char* kBallTag = "Ball";
-constexpr const char* kBallParent = "-Ball";
 // The balls the win drops leave the scene this long after they start to fall.
 constexpr float kDropLifetime = 5;
 
 // A window of the scene's canvas, shown or hidden.
 GameObject* CanvasChild(const char* name) {
-    GameObject* canvas = GameObject::Find(kCanvas);
+    GameObject* canvas = GameObject::Find(ObjectName::Canvas);
     engine::Transform* t = canvas ? canvas->transform().Find(name) : nullptr;
     return t ? &t->gameObject() : nullptr;
 }
@@ -116,7 +113,7 @@ void GamePlay::SetGameStatus(GameState v) {
 }
 
 void GamePlay::ShowPreTutorial() {
-    if (GameObject* w = CanvasChild(kPreTutorial)) w->SetActive(true);
+    if (GameObject* w = CanvasChild(ObjectName::PreTutorial)) w->SetActive(true);
 }
 
 engine::Sequence GamePlay::WaitAfterClose() {
@@ -132,7 +129,7 @@ engine::Sequence GamePlay::LoseAction() {
     GameSound::PlayOneShotSound(14);
     co_await engine::WaitForSeconds(1);
     if (LevelData::LimitAmount() <= 0) {
-        if (GameObject* window = CanvasChild(kMenuPreGameOver)) {
+        if (GameObject* window = CanvasChild(ObjectName::MenuPreGameOver)) {
             window->SetActive(true);
             engine::Transform* panel = window->transform().GetChild(3);
             if (!secondChance) engine::Log::Debug("Show Second Chance When Has Ads");
@@ -154,24 +151,24 @@ engine::Sequence GamePlay::WinAction() {
     winStarted = true;
     if (InitScript* player = InitScript::Instance.Get()) player->AddLife(1);
     if (ShootFx* fx = ShootFx::instance.Get()) fx->gameObject().SendMessage("OnWinBegin");
-    if (GameObject* music = GameObject::Find("Music")) music->SetActive(false);
+    if (GameObject* music = GameObject::Find(ObjectName::Music)) music->SetActive(false);
     GameSound::PlayOneShotSound(8);
     co_await engine::WaitForSeconds(1);
 
-    for (GameObject* o : GameObject::FindGameObjectsWithTag(kBallTag)) DropBall(o);
-    if (GameObject* parent = GameObject::Find(kBallParent)) {
+    for (GameObject* o : GameObject::FindGameObjectsWithTag(Tag::Ball)) DropBall(o);
+    if (GameObject* parent = GameObject::Find(ObjectName::BallParent)) {
         std::vector<engine::Ref<GameObject>> board;
         for (engine::Transform* t : parent->transform().children()) board.emplace_back(&t->gameObject());
         for (auto& r : board) DropBall(r.Get());
     }
     co_await engine::WaitForSeconds(2);
-    while (GameObject::FindWithTag(kBallTag)) co_await engine::WaitForSeconds(0.1f);
+    while (GameObject::FindWithTag(Tag::Ball)) co_await engine::WaitForSeconds(0.1f);
 
     if (mainscript* m = mainscript::Instance.Get())
         SaveProgress(m->currentLevel, m->stars, mainscript::score);
     GameState remembered = gameStatus;
     SetGameStatus(GameState::ShowAdAfterWin);
-    if (GameObject* window = CanvasChild(kMenuComplete)) window->SetActive(true);
+    if (GameObject* window = CanvasChild(ObjectName::MenuComplete)) window->SetActive(true);
     // In a normal win the controller sets Win again in the next frame, which stops this here.
     co_await engine::WaitForSeconds(0.1f);
     SetGameStatus(remembered);
@@ -179,9 +176,9 @@ engine::Sequence GamePlay::WinAction() {
 }
 
 void GamePlay::SaveProgress(int level, int stars, int score) {
-    std::string starsKey = "Level" + std::to_string(level) + "Stars";
-    std::string scoreKey = "Score" + std::to_string(level);
-    if (stars >= engine::PlayerPrefs::GetInt(starsKey, 0)) engine::PlayerPrefs::SetInt(starsKey, stars);
-    if (score > engine::PlayerPrefs::GetInt(scoreKey, 0)) engine::PlayerPrefs::SetInt(scoreKey, score);
+    Prefs::IntKey starsKey = Prefs::LevelStars(level);
+    Prefs::IntKey scoreKey = Prefs::LevelScore(level);
+    if (stars >= starsKey.Get()) starsKey.Set(stars);
+    if (score > scoreKey.Get()) scoreKey.Set(score);
     engine::PlayerPrefs::Save();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -24,12 +25,12 @@ void ProgressBarScript::Start() {
     };
     // Close thresholds would put the marks over each other: each keeps at least its own width
     // from the next one up, moving left of its threshold only as far as that needs.
-    engine::RectTransform* third = mark("Star3");
+    engine::RectTransform* third = mark(ObjectName::Star3);
     float gap = (third ? third->size().x : 40.f) + 2;
     float x2 = std::min(at(LevelData::star2), at(LevelData::star3) - gap);
     float x1 = std::min(at(LevelData::star1), x2 - gap);
-    if (engine::RectTransform* r = mark("Star2")) r->anchoredPosition.x = x2;
-    if (engine::RectTransform* r = mark("Star1")) r->anchoredPosition.x = x1;
+    if (engine::RectTransform* r = mark(ObjectName::Star2)) r->anchoredPosition.x = x2;
+    if (engine::RectTransform* r = mark(ObjectName::Star1)) r->anchoredPosition.x = x1;
 }
 
 void ProgressBarScript::UpdateDisplay(float score) {

@@ -6,6 +6,10 @@
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
+#include "level/Prefs.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationCurve.h"
@@ -18,7 +22,6 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "play/GamePlay.h"
 #include "play/LevelCounter.h"
@@ -33,10 +36,6 @@ HEXPOP_COMPONENT(mainscript);
 using engine::GameObject;
 
 namespace {
-constexpr const char* kCreator = "Creator";
-constexpr const char* kMusic = "Music";
-constexpr const char* kBallParent = "-Ball";
-constexpr const char* kScores = "Scores";
 constexpr const char* kSwish = "swish";
 
 // A copy of the children: popping and border checks take balls off the parent while we walk it.
@@ -57,21 +56,21 @@ void mainscript::Awake() {
     LevelCounter::levelsCounted += 1;
     // The game scene also runs when it is started on its own, without the map before it.
     if (!InitScript::Instance) gameObject().AddComponent<InitScript>();
-    currentLevel = engine::PlayerPrefs::GetInt("OpenLevel", 1);
+    currentLevel = Prefs::LevelToPlay();
     StopControl = false;
     animTable.clear();
-    if (GameObject* music = GameObject::Find(kMusic)) {
-        if (auto* src = music->GetComponent<engine::AudioSource>())
-            src->volume = engine::PlayerPrefs::GetFloat("Music", 0);
+    if (GameObject* music = GameObject::Find(ObjectName::Music)) {
+        if (auto* src = music->GetComponent<engine::AudioSource>()) src->volume = Prefs::Music.Get();
     }
     // The shared sound player's volume ("Sound") is set by the sound player itself once it exists.
-    if (GameObject* c = GameObject::Find(kCreator)) creatorBall = c->GetComponent<::creatorBall>();
+    if (GameObject* c = GameObject::Find(ObjectName::LevelBuilder))
+        creatorBall = c->GetComponent<::creatorBall>();
     // The launcher boxes and the board's ball parent are known by name when the scene does not
     // link them.
     boxCatapult = FindIfUnset(boxCatapult, Grid::kCatapult);
     boxSecond = FindIfUnset(boxSecond, Grid::kSecond);
     boxFirst = FindIfUnset(boxFirst, Grid::kFirst);
-    Balls = FindIfUnset(Balls, kBallParent);
+    Balls = FindIfUnset(Balls, ObjectName::BallParent);
     OwnSound();
 }
 
@@ -87,20 +86,20 @@ engine::AudioSource* mainscript::OwnSound() {
 
 void mainscript::Start() {
     score = 0;
-    if (engine::PlayerPrefs::GetInt("noSound", 0) == 1) noSound = true;
+    if (Prefs::NoSound.Get() == 1) noSound = true;
     if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
     if (LevelData::mode == ModeGame::Rounded) {
         if (::creatorBall* builder = creatorBall.Get()) {
             for (auto& r : builder->CreatedBalls) {
                 ball* b = r.Get();
-                if (b && b->gameObject().tag == "centerball") {
+                if (b && b->gameObject().tag == Tag::CenterBall) {
                     centerBall = b;
                     break;
                 }
             }
         }
     }
-    if (TextObject* t = TextManager::Find(kScores)) t->UpdateInfor("0");
+    if (TextObject* t = TextManager::Find(TextName::Scores)) t->UpdateInfor("0");
 }
 
 void mainscript::Update() {
@@ -192,7 +191,7 @@ void mainscript::destroyAllballs() {
     if (!parent) return;
     for (auto& r : ChildRefs(*parent)) {
         GameObject* o = r.Get();
-        if (o && o->tag != "centerball") destroy(o);
+        if (o && o->tag != Tag::CenterBall) destroy(o);
     }
     CheckFreeChicken();
 }
@@ -201,7 +200,8 @@ GameObject* mainscript::createFirstBall(engine::Vec3 position) {
     if (LevelData::LimitAmount() <= 0) return nullptr;
     LevelData::SetLimitAmount(LevelData::LimitAmount() - 1);
     ::creatorBall* builder = nullptr;
-    if (GameObject* c = GameObject::Find(kCreator)) builder = c->GetComponent<::creatorBall>();
+    if (GameObject* c = GameObject::Find(ObjectName::LevelBuilder))
+        builder = c->GetComponent<::creatorBall>();
     if (!builder) return nullptr;
     GameObject* o =
         builder->createBall(position.x, position.y, position.z, static_cast<int>(BallColor::random), true, 1);
@@ -219,11 +219,11 @@ void mainscript::GetColorsInGame() {
         ball* b = r.Get();
         if (!b) continue;
         const std::string& tag = b->gameObject().tag;
-        if (tag == "centerball" || tag == "empty" || tag == "Ball" || tag == "water" || tag == "fire" ||
-            tag == "plus3")
+        if (tag == Tag::CenterBall || tag == Tag::Empty || tag == Tag::Ball || tag == Tag::Water ||
+            tag == Tag::Fire || tag == Tag::Plus3)
             continue;
         int value = BallColorFromName(tag);
-        if (value == 0 || value > 6) continue;
+        if (value == 0 || value > Code(BallColor::random)) continue;
         bool known = false;
         for (auto& [k, c] : colorsDict) known = known || static_cast<int>(c) == value;
         if (!known) colorsDict[key++] = static_cast<BallColor>(value);
@@ -253,20 +253,20 @@ void mainscript::dropDown() {
     dropingDown = true;
     std::vector<engine::Ref<bouncer>> board;
     for (GameObject* o : engine::Scene::Get().AllObjects()) {
-        if (o->layer() != 9) continue;
+        if (o->layer() != Layer::Ball) continue;
         if (auto* b = o->GetComponent<bouncer>()) board.emplace_back(b);
     }
     for (auto& r : board) {
         if (bouncer* b = r.Get()) b->dropDown();
     }
-    if (GameObject* c = GameObject::Find(kCreator)) {
+    if (GameObject* c = GameObject::Find(ObjectName::LevelBuilder)) {
         if (auto* builder = c->GetComponent<::creatorBall>()) builder->createRow(0);
     }
 }
 
 engine::Sequence mainscript::getBallsForMesh() {
-    uint32_t ballMask = 1u << 9;
-    for (GameObject* slot : GameObject::FindGameObjectsWithTag("Mesh")) {
+    uint32_t ballMask = Layer::Mask(Layer::Ball);
+    for (GameObject* slot : GameObject::FindGameObjectsWithTag(Tag::Mesh)) {
         Grid* g = slot->GetComponent<Grid>();
         if (!g) continue;
         // A slot a ball has left keeps its old occupant unless another is found in it.
@@ -319,7 +319,7 @@ engine::Sequence mainscript::CheckFreeChickenCor() {
         for (engine::Transform* t : parent->transform().children()) {
             GameObject& o = t->gameObject();
             // Falling balls ("Ball") and the centre ball do not hold the wheel.
-            if (o.tag == "Ball" || o.tag == "centerball") continue;
+            if (o.tag == Tag::Ball || o.tag == Tag::CenterBall) continue;
             ball* b = o.GetComponent<ball>();
             if (!b || !b->destroyed) {
                 clear = false;
@@ -332,9 +332,10 @@ engine::Sequence mainscript::CheckFreeChickenCor() {
         if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
         co_return;
     }
-    engine::Ref<GameObject> center = GameObject::FindWithTag("centerball");
+    engine::Ref<GameObject> center = GameObject::FindWithTag(Tag::CenterBall);
     if (!center) co_return;
-    if (auto* sr = center->GetComponent<engine::SpriteRenderer>()) sr->sortingLayerName = "UI layer";
+    if (auto* sr = center->GetComponent<engine::SpriteRenderer>())
+        sr->sortingLayerName = SortingLayer::UILayer;
     engine::Vec3 p0 = center->transform().position();
     engine::AnimationCurve x({{0, p0.x}, {0.5f, 2.3f}});
     engine::AnimationCurve y({{0, p0.y}, {0.5f, 6.f}});

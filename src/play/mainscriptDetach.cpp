@@ -6,6 +6,8 @@
 #include "ball/ball.h"
 #include "level/ColorBallScript.h"
 #include "level/LevelData.h"
+#include "level/PhysicsLayer.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "play/mainscript.h"
@@ -30,7 +32,7 @@ void mainscript::connectNearBallsGlobalNew() {
     if (!builder) return;
     for (const Ref<ball>& r : std::vector<Ref<ball>>(builder->CreatedBalls)) {
         ball* b = r.Get();
-        if (!b || b->gameObject().layer() != 0) continue;
+        if (!b || b->gameObject().layer() != Layer::Default) continue;
         GameObject* self = &b->gameObject();
         for (const Ref<GameObject>& n : b->nearBalls) {
             GameObject* g = n.Get();
@@ -49,7 +51,8 @@ void mainscript::connectNearBallsGlobalNew() {
         if (!b) continue;
         std::erase_if(b->nearBalls, [](const Ref<GameObject>& x) {
             GameObject* o = x.Get();
-            return !o || o->IsBeingDestroyed() || o->layer() == 0 || o->layer() == 13;
+            return !o || o->IsBeingDestroyed() || o->layer() == Layer::Default ||
+                   o->layer() == Layer::FallingBall;
         });
         b->countNEarBalls = static_cast<int>(b->nearBalls.size());
     }
@@ -124,13 +127,13 @@ void mainscript::destroyAloneBall() {
         for (size_t i = 0; i < L.size(); ++i) {
             GameObject* o = L[i].Get();
             if (!o) continue;
-            if (tags[i] == "thunder") {
+            if (tags[i] == Tag::Thunder) {
                 ball::StartThunderParticle(o->transform().position().y);
                 if (ball* t = o->GetComponent<ball>()) t->DestroyGridThunderBall();
                 again = true;
                 break;
             }
-            if (tags[i] == "fire") {
+            if (tags[i] == Tag::Fire) {
                 o->SendMessage("DestroyGridFireBall");
                 again = true;
                 break;

@@ -5,6 +5,8 @@
 
 #include "ball/ball.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
 #include "level/creatorBall.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -19,7 +21,7 @@ using engine::Ref;
 
 void mainscript::PopupScore(int value, engine::Vec3 pos) {
     score += value;
-    if (TextObject* t = TextManager::Find("Scores")) t->UpdateInfor(std::to_string(score));
+    if (TextObject* t = TextManager::Find(TextName::Scores)) t->UpdateInfor(std::to_string(score));
     // Nothing to show for a pop that scored nothing (every entry spared).
     if (value == 0) return;
     ScorePopup::Show(ScoreCanvas(), popupScore, value, pos);
@@ -59,20 +61,20 @@ GameObject* Named(engine::Ref<GameObject>& field, const char* name) {
 }  // namespace
 
 GameObject* mainscript::RainEffectObject() {
-    return Named(rainEffect, "RainEffect");
+    return Named(rainEffect, ObjectName::RainEffect);
 }
 
 GameObject* mainscript::PerfectObject() {
-    return Named(perfect, "Perfect");
+    return Named(perfect, ObjectName::Perfect);
 }
 
 GameObject* mainscript::ScoreCanvas() {
-    return Named(scoreCanvas_, "CanvasScore");
+    return Named(scoreCanvas_, ObjectName::ScoreCanvas);
 }
 
 void mainscript::destroy(GameObject* obj) {
     if (!obj) return;
-    if (obj->name.starts_with("ball")) obj->SetLayer(0);
+    if (obj->name.starts_with(ObjectName::Ball)) obj->SetLayer(Layer::Default);
     engine::Log::Debug("{}", obj->name);
     ball* b = obj->GetComponent<ball>();
     // A ball already popping is not popped twice.
@@ -91,7 +93,7 @@ void mainscript::destroy(std::vector<Ref<GameObject>> b) {
         ball* B = O ? O->GetComponent<ball>() : nullptr;
         if (!B) continue;
         if (!B->ballSpecial() || B->isAddTarget) {
-            if (O->name.starts_with("ball")) O->SetLayer(0);
+            if (O->name.starts_with(ObjectName::Ball)) O->SetLayer(Layer::Default);
             if (B->destroyed) continue;
             B->StartFall();
             forget(B);
@@ -101,7 +103,7 @@ void mainscript::destroy(std::vector<Ref<GameObject>> b) {
             engine::Log::Debug("Add In MainScript {}", O->name);
             TargetCounter += 1;
             B->isAddTarget = true;
-            if (TextObject* t = TextManager::Find("Target")) t->UpdateInfor(TargetProgressText());
+            if (TextObject* t = TextManager::Find(TextName::Target)) t->UpdateInfor(TargetProgressText());
             if (LevelData::mode == ModeGame::Animals || LevelData::mode == ModeGame::Rounded)
                 CreateCharacterFall(O->transform().position());
         }
