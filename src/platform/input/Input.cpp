@@ -24,7 +24,7 @@ struct Button {
 };
 
 struct Event {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp } kind;
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp } kind;
     float x = 0;
     float y = 0;
     KeyCode key = KeyCode::None;
@@ -34,6 +34,7 @@ struct State {
     Button pointer;
     std::array<Button, kKeyCount> keys{};
     PointerPosition position;
+    float wheel = 0;
     std::vector<Event> queue;
 };
 
@@ -66,6 +67,10 @@ PointerPosition Input::mousePosition() {
     return S().position;
 }
 
+float Input::mouseScrollDelta() {
+    return S().wheel;
+}
+
 bool Input::GetKey(KeyCode key) {
     const Button* b = KeyState(key);
     return b && b->held;
@@ -89,6 +94,10 @@ void Input::QueuePointerUp(float x, float y) {
     S().queue.push_back({Event::Kind::PointerUp, x, y});
 }
 
+void Input::QueueWheel(float turns) {
+    S().queue.push_back({Event::Kind::Wheel, 0, turns});
+}
+
 void Input::QueueKeyDown(KeyCode key) {
     if (ValidKey(key)) S().queue.push_back({Event::Kind::KeyDown, 0, 0, key});
 }
@@ -99,6 +108,7 @@ void Input::QueueKeyUp(KeyCode key) {
 void Input::BeginFrame() {
     State& s = S();
     s.pointer.down = s.pointer.up = false;
+    s.wheel = 0;
     for (Button& k : s.keys) k.down = k.up = false;
     for (const Event& e : s.queue) {
         switch (e.kind) {
@@ -112,6 +122,9 @@ void Input::BeginFrame() {
             case Event::Kind::PointerUp:
                 s.position = {e.x, e.y};
                 s.pointer.Release();
+                break;
+            case Event::Kind::Wheel:
+                s.wheel += e.y;
                 break;
             case Event::Kind::KeyDown:
                 s.keys[static_cast<int>(e.key)].Press();

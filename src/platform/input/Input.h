@@ -23,6 +23,9 @@ public:
     static bool GetMouseButtonUp(int button);
     static PointerPosition mousePosition();
 
+    // Wheel turns this frame, summed: positive away from the user (scroll up).
+    static float mouseScrollDelta();
+
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
@@ -30,6 +33,7 @@ public:
     static void QueuePointerDown(float x, float y);
     static void QueuePointerMove(float x, float y);
     static void QueuePointerUp(float x, float y);
+    static void QueueWheel(float turns);
     static void QueueKeyDown(KeyCode key);
     static void QueueKeyUp(KeyCode key);
 

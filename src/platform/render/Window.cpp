@@ -213,6 +213,10 @@ bool Window::PumpEvents() {
                 ToScreen(e.motion.x, e.motion.y, x, y);
                 Input::QueuePointerMove(x, y);
                 break;
+            case SDL_MOUSEWHEEL:
+                Input::QueueWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                              : e.wheel.preciseY);
+                break;
             case SDL_FINGERDOWN:
                 if (s.fingerDown) break;  // one pointer: later fingers are ignored
                 s.fingerDown = true;
