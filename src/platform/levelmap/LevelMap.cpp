@@ -34,7 +34,14 @@ constexpr int kPathDotOrder = 6;
 // The fling speed is the pointer's over its last tenth of a second.
 constexpr double kFlingWindow = 0.1;
 // The marker stands above its level's stars.
-constexpr float kMarkerLift = 0.86f;
+// The marker stands above its level, leaning away from the next one so it never covers it.
+constexpr float kMarkerLift = 0.7f;
+constexpr float kMarkerLean = 0.42f;
+constexpr float kMarkerScale = 0.8f;
+// Half the width of a phone's view at the map's camera size.
+constexpr float kSceneryEdge = 2.8f;
+// Control points of the path before level 1's.
+constexpr int kLeadIn = 2;
 constexpr float kCameraFollowRate = 5.f;
 
 // Scenery placement repeats for a seed and never touches the game's random source.
@@ -152,10 +159,13 @@ void LevelMap::Build() {
         levelPoints_.push_back({x, fi * levelSpacing});
     }
     std::vector<Vec2> controls;
-    controls.push_back({levelPoints_.front().x - 0.7f, -1.6f});
+    // The path runs in from below the first level and out above the last, past the map's ends.
+    controls.push_back({levelPoints_.front().x - 1.1f, -bottomMargin - 0.8f});
+    controls.push_back({levelPoints_.front().x - 0.5f, -1.3f});
     controls.insert(controls.end(), levelPoints_.begin(), levelPoints_.end());
     Vec2 last = levelPoints_.back();
-    controls.push_back({last.x * 0.4f, last.y + 1.2f});
+    controls.push_back({last.x * 0.4f, last.y + 1.4f});
+    controls.push_back({last.x * 0.1f, last.y + topMargin + 1.f});
     path_.Build(controls, 16);
     bottom_ = -bottomMargin;
     top_ = last.y + topMargin;
@@ -194,23 +204,25 @@ void LevelMap::BuildScenery(GameObject& root, float bottom, float top) {
         size_t j = std::min(i + 1, levelPoints_.size() - 1);
         return levelPoints_[i].x + (levelPoints_[j].x - levelPoints_[i].x) * (f - static_cast<float>(i));
     };
+    // Every piece shows once before any repeats, in an order shuffled for the seed.
+    std::vector<size_t> order(scenerySprites.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[static_cast<size_t>(rng.Next() * static_cast<float>(i)) % i]);
     int n = 0;
-    size_t previous = scenerySprites.size();
-    for (float y = bottom + 2.6f; y < top - 0.6f; y += 1.25f + rng.Next() * 0.5f) {
+    for (float y = bottom + 2.8f; y < top - 0.6f; y += 1.5f + rng.Next() * 0.6f) {
+        const std::string& sprite = scenerySprites[order[static_cast<size_t>(n) % order.size()]];
         float px = pathX(y);
-        float side = px > 0.15f ? -1.f : (px < -0.15f ? 1.f : (rng.Next() < 0.5f ? -1.f : 1.f));
-        float x = side * (1.75f + rng.Next() * 0.45f);
-        // Keep clear of the buttons: push outwards rather than drop the piece.
-        for (Vec2 lp : levelPoints_) {
-            if (Vec2::Distance(lp, {x, y}) < 1.05f) x = side * 2.35f;
-        }
-        size_t pick = static_cast<size_t>(rng.Next() * static_cast<float>(scenerySprites.size()));
-        pick = std::min(pick, scenerySprites.size() - 1);
-        if (pick == previous) pick = (pick + 1) % scenerySprites.size();
-        previous = pick;
-        SpriteRenderer* r = AddSprite(*scenery, "Piece" + std::to_string(n++), scenerySprites[pick],
-                                      {x, y, 0}, "Background", kSceneryOrder);
+        float side = px > 0.2f ? -1.f : (px < -0.2f ? 1.f : (rng.Next() < 0.5f ? -1.f : 1.f));
         float s = 0.85f + rng.Next() * 0.25f;
+        float halfWidth = SpriteWorldSize(sprite, {1, 1}).x * s / 2;
+        // Towards the screen's edge, wide pieces showing most of themselves on a phone.
+        float x = side * std::max(1.6f, kSceneryEdge - halfWidth * 0.75f - rng.Next() * 0.3f);
+        for (Vec2 lp : levelPoints_) {
+            if (Vec2::Distance(lp, {x, y}) < 0.6f + halfWidth) x = side * (kSceneryEdge - halfWidth * 0.3f);
+        }
+        SpriteRenderer* r = AddSprite(*scenery, "Piece" + std::to_string(n++), sprite, {x, y, 0},
+                                      "Background", kSceneryOrder);
         r->transform().SetLocalScale({s, s, 1});
         r->flipX = side > 0;
     }
@@ -258,11 +270,12 @@ void LevelMap::BuildButtons(GameObject& root) {
 void LevelMap::BuildMarker(GameObject& root) {
     GameObject* m = GameObject::Create("PlayerMarker", &root);
     GameObject* pin = GameObject::Create("Pin", m);
+    pin->transform().SetLocalScale({kMarkerScale, kMarkerScale, 1});
     auto* r = pin->AddComponent<SpriteRenderer>();
     r->sprite = markerSprite;
     r->sortingLayerName = "MiddleGround";
-    SpriteRenderer* face = AddSprite(*pin, "Face", markerFaceSprite, {0, -0.05f, 0}, "MiddleGround", 1);
-    face->transform().SetLocalScale({0.42f, 0.42f, 1});
+    SpriteRenderer* face = AddSprite(*pin, "Face", markerFaceSprite, {0, -0.12f, 0}, "MiddleGround", 1);
+    face->transform().SetLocalScale({0.52f, 0.52f, 1});
     marker_ = m;
 }
 
@@ -280,7 +293,33 @@ Vec3 LevelMap::LevelPosition(int n) const {
 Vec3 LevelMap::MarkerRestPosition(int n) const {
     if (levelPoints_.empty()) return transform().position();
     n = std::clamp(n, 1, levelCount());
-    return Local(path_.PointAt(path_.DistanceOfControl(n)) + Vec2{0, kMarkerLift});
+    return Local(MarkerPoint(path_.DistanceOfControl(n + kLeadIn - 1)));
+}
+
+Vec2 LevelMap::MarkerOffset(int n) const {
+    const int count = levelCount();
+    float dx = n < count ? levelPoints_[n].x - levelPoints_[n - 1].x : levelPoints_[n - 1].x;
+    return {dx >= 0 ? -kMarkerLean : kMarkerLean, kMarkerLift};
+}
+
+Vec2 LevelMap::MarkerPoint(float s) const {
+    const int count = levelCount();
+    // Between two levels the lean turns over smoothly.
+    Vec2 offset = MarkerOffset(count);
+    for (int n = 1; n <= count; ++n) {
+        float at = path_.DistanceOfControl(n + kLeadIn - 1);
+        if (s <= at + 1e-4f) {
+            if (n == 1 || s >= at - 1e-4f) {
+                offset = MarkerOffset(n);
+            } else {
+                float before = path_.DistanceOfControl(n + kLeadIn - 2);
+                float t = (s - before) / std::max(1e-4f, at - before);
+                offset = Vec2::Lerp(MarkerOffset(n - 1), MarkerOffset(n), t * t * (3 - 2 * t));
+            }
+            break;
+        }
+    }
+    return path_.PointAt(s) + offset;
 }
 
 void LevelMap::Refresh() {
@@ -303,10 +342,10 @@ void LevelMap::Refresh() {
     if (!first && markerTarget_ == lastOpen_) return;  // nothing new to walk to
     if (first) {
         int from = markerFromLevel > 0 ? markerFromLevel : (markerLevel > 0 ? markerLevel : lastOpen_);
-        markerS_ = path_.DistanceOfControl(std::clamp(from, 1, count));
+        markerS_ = path_.DistanceOfControl(std::clamp(from, 1, count) + kLeadIn - 1);
     }
     markerTarget_ = lastOpen_;
-    markerTargetS_ = path_.DistanceOfControl(lastOpen_);
+    markerTargetS_ = path_.DistanceOfControl(lastOpen_ + kLeadIn - 1);
     walking_ = std::fabs(markerS_ - markerTargetS_) > 1e-4f;
     arrivalPending_ = true;
     userScrolled_ = false;
@@ -423,7 +462,7 @@ void LevelMap::WalkMarker(float dt) {
 void LevelMap::PlaceMarker() {
     GameObject* m = marker_.Get();
     if (!m) return;
-    Vec2 p = path_.PointAt(markerS_) + Vec2{0, kMarkerLift};
+    Vec2 p = MarkerPoint(markerS_);
     m->transform().SetPosition(Local(p));
 }
 
@@ -457,7 +496,7 @@ void LevelMap::Update() {
         }
         // The pin bobs; the marker's own point stays where the game may measure it.
         if (Transform* pin = m->transform().Find("Pin"))
-            pin->SetLocalPosition({0, 0.06f * std::sin(Time::time() * 3.2f), 0});
+            pin->SetLocalPosition({0, 0.05f * std::sin(Time::time() * 3.2f), 0});
     }
     if (MapLevelButton* cur = button(lastOpen_)) {
         if (Transform* glow = cur->transform().Find("Glow")) {

@@ -49,7 +49,7 @@ public:
 
     // Layout, in the map object's units: level 1 at y 0, each next one levelSpacing higher,
     // swinging left and right by pathAmplitude.
-    float levelSpacing = 1.3f;
+    float levelSpacing = 1.6f;
     float pathAmplitude = 1.45f;
     float pathTurn = 0.8f;
     float bottomMargin = 2.4f;
@@ -162,6 +162,8 @@ private:
     void WalkMarker(float dt);
     void PlaceMarker();
     void ApplyCamera();
+    Vec2 MarkerOffset(int n) const;
+    Vec2 MarkerPoint(float s) const;
     IMapProgressManager* Progress() const;
     ILevelNumberDrawer* NumberDrawer();
     MapLevelButton* ButtonAtScreen(float x, float y) const;
