@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "level/BallMeshRegister.h"
 #include "level/LevelData.h"
 #include "level/MeshRegister.h"
@@ -29,9 +31,31 @@ HEXPOP_COMPONENT(AnimationManager);
 using engine::GameObject;
 
 namespace {
-bool SceneExists(const std::string& name) {
+bool HoldsComponent(const nlohmann::json& object, const std::string& type) {
+    if (auto it = object.find("components"); it != object.end() && it->is_array()) {
+        for (const auto& c : *it)
+            if (c.is_object() && c.value("type", "") == type) return true;
+    }
+    if (auto it = object.find("children"); it != object.end() && it->is_array()) {
+        for (const auto& ch : *it)
+            if (ch.is_object() && HoldsComponent(ch, type)) return true;
+    }
+    return false;
+}
+
+// The map scene can be left to only once it holds the player state, which picks the levels
+// pressed on it; until then (no map, or a map scene that only shows the level map) play goes on.
+bool MapPicksLevels() {
     std::error_code ec;
-    return std::filesystem::exists(engine::Resources::DataDir() / "scenes" / (name + ".json"), ec);
+    std::filesystem::path file = engine::Resources::SceneFile(SceneName::Map);
+    if (!std::filesystem::exists(file, ec)) return false;
+    try {
+        nlohmann::json doc = engine::Resources::ReadJsonFile(file);
+        for (const auto& o : doc.value("objects", nlohmann::json::array()))
+            if (o.is_object() && HoldsComponent(o, "InitScript")) return true;
+    } catch (const std::exception&) {
+    }
+    return false;
 }
 
 bool LevelExists(int level) {
@@ -195,7 +219,7 @@ void AnimationManager::LoadScene(const std::string& scene, bool afterWin) {
     // A level file given on the command line is played again; a numbered level moves on.
     creatorBall* cb = creatorBall::Instance.Get();
     bool file = cb && cb->request.IsFile();
-    if (target == SceneName::Map && !SceneExists(SceneName::Map)) {
+    if (target == SceneName::Map && !MapPicksLevels()) {
         if (!file) {
             Prefs::OpenLevel.Set(LevelAfter(CurrentLevel(), afterWin));
             engine::PlayerPrefs::Save();

@@ -50,15 +50,7 @@ SEA = "#2379ad"  # the tile's plain edge colour; the map scene's camera clears t
 def background():
     # One tile of open water, seamless on every side: everything fades out before the edges.
     w, h = 600, 1000
-    d = (radial("bgl", 0, 0, 1, [(0, "#7fd6ff", 0.22), (1, "#7fd6ff", 0)])
-         + radial("bgd", 0, 0, 1, [(0, "#0c3d6e", 0.30), (1, "#0c3d6e", 0)])
-         + radial("bgs", 0, 0, 1, [(0, "#f3dca0", 0.20), (1, "#f3dca0", 0)]))
     b = f'  <rect x="0" y="0" width="{w}" height="{h}" fill="{SEA}"/>\n'
-
-    def blob(grad, cx, cy, rx, ry):
-        return (f'  <ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="url(#{grad})" '
-                f'transform="translate(0 0)"/>\n').replace(f'url(#{grad})', f'url(#{grad}_{int(cx)}_{int(cy)})')
-
     defs = ""
     r = Rng(11)
     pieces = [("bgd", 150, 250, 150, 210), ("bgl", 430, 180, 160, 150), ("bgl", 170, 640, 150, 170),
@@ -175,11 +167,13 @@ def reef():
 
 def coral():
     w, h = 150, 160
-    d = radial("crb", 70, 140, 50, [(0, "#9aa2c0"), (1, "#4d5274")])
-    b = f'  <ellipse cx="75" cy="148" rx="56" ry="10" fill="#0b3a5e" fill-opacity="0.35"/>\n'
-    b += coral_branches(60, 140, "#c86bff", "#6f2aa8", 1.05, 21)
-    b += coral_branches(95, 142, "#ff6f91", "#b8345a", 0.85, 33)
-    b += rock(75, 140, 32, 12, "crb")
+    d = (radial("crb", 70, 140, 50, [(0, "#9aa2c0"), (1, "#4d5274")])
+         + radial("crs", 70, 140, 70, [(0, "#f6e3ae"), (0.7, "#e2bf78"), (1, "#c59852")]))
+    b = f'  <ellipse cx="75" cy="150" rx="64" ry="9" fill="#0b3a5e" fill-opacity="0.35"/>\n'
+    b += f'  <path d="M 12 150 C 24 128 50 122 75 122 C 104 122 128 130 140 150 Z" fill="url(#crs)"/>\n'
+    b += coral_branches(58, 138, "#c86bff", "#6f2aa8", 1.05, 21)
+    b += coral_branches(96, 140, "#ff6f91", "#b8345a", 0.85, 33)
+    b += rock(112, 144, 16, 8, "crb") + rock(36, 146, 11, 6, "crb")
     svg("map_coral", w, h, b, d)
 
 
