@@ -226,6 +226,19 @@ void LevelMap::BuildScenery(GameObject& root, float bottom, float top) {
         r->transform().SetLocalScale({s, s, 1});
         r->flipX = side > 0;
     }
+    // Beyond a phone's view, for wide windows: a looser band on both sides.
+    for (float y = bottom + 3.4f; y < top - 0.6f; y += 2.2f + rng.Next() * 0.8f) {
+        for (float side : {-1.f, 1.f}) {
+            const std::string& sprite = scenerySprites[order[static_cast<size_t>(n) % order.size()]];
+            float x = side * (kSceneryEdge + 1.2f + rng.Next() * 2.2f);
+            float yy = y + (rng.Next() - 0.5f) * 1.2f;
+            SpriteRenderer* r = AddSprite(*scenery, "Piece" + std::to_string(n++), sprite, {x, yy, 0},
+                                          "Background", kSceneryOrder);
+            float s = 0.8f + rng.Next() * 0.3f;
+            r->transform().SetLocalScale({s, s, 1});
+            r->flipX = rng.Next() < 0.5f;
+        }
+    }
 }
 
 void LevelMap::BuildPath(GameObject& root) {
