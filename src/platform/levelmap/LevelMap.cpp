@@ -38,6 +38,9 @@ constexpr double kFlingWindow = 0.1;
 constexpr float kMarkerLift = 0.7f;
 constexpr float kMarkerLean = 0.42f;
 constexpr float kMarkerScale = 0.8f;
+// The pin's ring, from the marker's point, for presses.
+constexpr float kMarkerPinCentre = 0.12f;
+constexpr float kMarkerPinRadius = 0.36f;
 // Half the width of a phone's view at the map's camera size.
 constexpr float kSceneryEdge = 2.8f;
 // Control points of the path before level 1's.
@@ -395,6 +398,13 @@ MapLevelButton* LevelMap::ButtonAtScreen(float x, float y) const {
             best = b;
             bestD = d;
         }
+    }
+    // The marker's pin stands for the level it stands at.
+    GameObject* m = marker_.Get();
+    if (!best && m && !walking_ && m->activeInHierarchy()) {
+        Vec3 p = m->transform().position();
+        if (Vec2::Distance({p.x, p.y + kMarkerPinCentre}, {w.x, w.y}) <= kMarkerPinRadius)
+            best = button(markerTarget_);
     }
     return best;
 }

@@ -139,6 +139,12 @@ TEST_F(LevelMapTest, PressingAnOpenLevelSelectsItAndALockedOneDoesNothing) {
         Tap(map.LevelPosition(c.level));
         EXPECT_EQ(picked, c.selects ? std::vector<int>{c.level} : std::vector<int>{});
     }
+    // The marker's pin is part of the level it stands at.
+    picked.clear();
+    Drag((CameraY() - map.LevelPosition(kLastOpen).y) * Ppu(), 10);
+    Frame(240);
+    Tap(map.marker()->transform().position() + Vec3{0, 0.12f, 0});
+    EXPECT_EQ(picked, std::vector<int>{kLastOpen});
     // A press that turns into a drag picks nothing, even when it ends back on the button.
     picked.clear();
     Vec3 s = OnScreen(map.LevelPosition(kLastOpen - 1));
