@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "ball/ball.h"
 #include "level/BallMeshRegister.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
+#include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/core/Instantiator.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -55,7 +58,7 @@ void AddTopBorder(ball& b) {
 }
 
 bool NearLine(const ball& b) {
-    GameObject* line = GameObject::FindWithTag("line");
+    GameObject* line = GameObject::FindWithTag(Tag::Line);
     return line && line->transform().position().y - b.transform().position().y <= 0.6f;
 }
 
@@ -73,7 +76,7 @@ bool Occupied(const creatorBall& cb, int r, int c) {
 bool StandingBall(const GameObject* o, const GameObject* self) {
     if (!o || o == self) return false;
     const ball* b = o->GetComponent<ball>();
-    return o->layer() == engine::Layers::NameToLayer("Ball") && (!b || (!b->falling && !b->destroyed));
+    return o->layer() == Layer::Ball && (!b || (!b->falling && !b->destroyed));
 }
 
 }  // namespace
@@ -117,8 +120,9 @@ std::vector<GameObject*> ball::SlotCandidates(creatorBall& cb, GameObject* other
     if (!other) other = &const_cast<ball*>(this)->gameObject();
     float r = std::min(transform().localScale().x, 0.8f);
     Vec2 at = other->transform().position().xy();
-    auto found = engine::Physics2D::OverlapCircleAll(at, r, 1u << 10);
-    if (found.size() >= 8) found = engine::Physics2D::OverlapCircleAll(at, r * 0.5f, 1u << 10);
+    auto found = engine::Physics2D::OverlapCircleAll(at, r, Layer::Mask(Layer::Mesh));
+    if (found.size() >= 8)
+        found = engine::Physics2D::OverlapCircleAll(at, r * 0.5f, Layer::Mask(Layer::Mesh));
     int hitRow = 0, hitCol = 0;
     std::vector<GameObject*> free;
     for (engine::Collider2D* c : found) {
@@ -157,7 +161,8 @@ std::vector<GameObject*> ball::SlotCandidates(creatorBall& cb, GameObject* other
     Vec2 here = transform().position().xy();
     GameObject* best = nullptr;
     float bestDistance = 0;
-    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(here, 2.f * cb.box_width, 1u << 10)) {
+    for (engine::Collider2D* c :
+         engine::Physics2D::OverlapCircleAll(here, 2.f * cb.box_width, Layer::Mask(Layer::Mesh))) {
         GameObject* s = &c->gameObject();
         if (!usable(s)) continue;
         float d = Vec2::Distance(s->transform().position().xy(), here);
@@ -259,7 +264,7 @@ engine::Sequence ball::pullToMesh(engine::Ref<GameObject> otherBall) {
         gb->countNEarBalls = static_cast<int>(gb->nearBalls.size());
     }
 
-    auto firstTagged = [&](const char* tag) -> GameObject* {
+    auto firstTagged = [&](std::string_view tag) -> GameObject* {
         for (auto& r : nearBalls) {
             if (GameObject* g = r.Get(); g && g->tag == tag) return g;
         }
@@ -267,22 +272,22 @@ engine::Sequence ball::pullToMesh(engine::Ref<GameObject> otherBall) {
     };
     if (IsBoost(*this, 2)) {
         StartThunderParticle(transform().position().y);
-        if (engine::Transform* t = transform().Find("ThunderH(Clone)")) engine::Destroy(&t->gameObject());
+        if (engine::Transform* t = transform().Find(ObjectName::ThunderH)) engine::Destroy(&t->gameObject());
         DestroyGridThunderBall();
         if (mainscript* m = mainscript::Instance.Get()) m->boostType = BoostType::None;
     } else if (IsBoost(*this, 3)) {
-        if (engine::Transform* t = transform().Find("ThunderV(Clone)")) engine::Destroy(&t->gameObject());
+        if (engine::Transform* t = transform().Find(ObjectName::ThunderV)) engine::Destroy(&t->gameObject());
         StartCoroutine(ThunderVBall());
         co_await engine::WaitForSeconds(2);
-    } else if (GameObject* fire = firstTagged("fire")) {
+    } else if (GameObject* fire = firstTagged(Tag::Fire)) {
         fire->SendMessage("DestroyGridFireBall");
-    } else if (GameObject* thunder = firstTagged("thunder")) {
+    } else if (GameObject* thunder = firstTagged(Tag::Thunder)) {
         StartThunderParticle(thunder->transform().position().y);
         if (ball* tb = thunder->GetComponent<ball>()) tb->DestroyGridThunderBall();
-    } else if (GameObject* plus = firstTagged("plus3")) {
-        plus->tag = "Ball";
+    } else if (GameObject* plus = firstTagged(Tag::Plus3)) {
+        plus->tag = Tag::Ball;
         Vec3 q = plus->transform().position();
-        if (engine::Transform* wheel = plus->transform().Find("RotateWheel"))
+        if (engine::Transform* wheel = plus->transform().Find(ObjectName::RotateWheel))
             engine::Destroy(&wheel->gameObject());
         DestroySingle(plus, 1e-12f);
         co_await engine::WaitForSeconds(0.1f);
@@ -311,13 +316,13 @@ engine::Sequence ball::pullToMesh(engine::Ref<GameObject> otherBall) {
 
 void ball::connectNearBalls() {
     GameObject& self = gameObject();
-    if (self.tag == "largepanda") {
-        if (engine::Transform* s = self.transform().Find("Ball_Search"))
+    if (self.tag == Tag::LargePanda) {
+        if (engine::Transform* s = self.transform().Find(ObjectName::BallSearch))
             s->SetLocalScale({0.45f, 0.45f, 0.45f});
     }
     float radius = BallMeshRegister::instance ? BallMeshRegister::instance->GetRadiusSearch() : 0.38f;
-    auto hits = engine::Physics2D::OverlapCircleAll(transform().position().xy(), radius,
-                                                    engine::Layers::GetMask({"Ball"}));
+    auto hits =
+        engine::Physics2D::OverlapCircleAll(transform().position().xy(), radius, Layer::Mask(Layer::Ball));
     nearBalls.clear();
     for (engine::Collider2D* c : hits) {
         if (nearBalls.size() >= 8) break;
@@ -358,8 +363,7 @@ constexpr size_t kMaxWobble = 50;
 
 void ball::PlayHitAnim(Vec3 newBallPos, AnimTable& animTable) {
     float r = std::min(transform().localScale().x + increaseRadius, 0.8f);
-    auto hits = engine::Physics2D::OverlapCircleAll(transform().position().xy(), r,
-                                                    engine::Layers::GetMask({"Ball"}));
+    auto hits = engine::Physics2D::OverlapCircleAll(transform().position().xy(), r, Layer::Mask(Layer::Ball));
     std::vector<engine::Ref<GameObject>> found;
     for (engine::Collider2D* c : hits) found.emplace_back(&c->gameObject());
     GameObject* self = &gameObject();
@@ -386,7 +390,7 @@ engine::Sequence ball::PlayHitAnimCor(Vec3 newBallPos, float force, AnimTable* a
     (*animTable)[gameObject().GetId()] = &gameObject();
     // The table belongs to the controller's frame: it is not touched after this first step.
     animTable = nullptr;
-    if (gameObject().tag == "centerball") co_return;
+    if (gameObject().tag == Tag::CenterBall) co_return;
     co_await engine::WaitFixedStep();
 
     float dist = Vec3::Distance(transform().position(), newBallPos);
