@@ -10,6 +10,7 @@
 #include "level/BallColor.h"
 #include "level/PhysicsLayer.h"
 #include "level/Prefs.h"
+#include "level/Tags.h"
 #include "play/mainscript.h"
 #include "support/GameSceneTest.h"
 
@@ -65,6 +66,16 @@ TEST(NamesTest, KindPredicatesFollowTheKindNames) {
     }
     EXPECT_EQ(BallColorName(kLastBallColor + 1), "");
     EXPECT_EQ(BallColorFromName("purple"), 0);
+}
+
+// Fire and thunder spare the big kinds exactly, and any tag naming a centre, an empty place or an
+// animal; a plain colour, a popped ball or a special kind is taken.
+TEST(NamesTest, ProtectedTags) {
+    for (std::string_view tag :
+         {"centerball", "largepanda", "largekey", "empty", "empty_2", "animal", "babyanimal"})
+        EXPECT_TRUE(Tag::IsProtected(tag)) << tag;
+    for (std::string_view tag : {"red", "Ball", "fire", "stone", "largepanda2", "panda", "spider", ""})
+        EXPECT_FALSE(Tag::IsProtected(tag)) << tag;
 }
 
 // A fresh install has no "OpenLevel", and 0 is stored by nothing: both play the first level, in
