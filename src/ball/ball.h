@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ball/SlotChoice.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectId.h"
@@ -127,7 +128,9 @@ public:
     // the ball up are offered. Reads the board and changes nothing.
     std::vector<engine::GameObject*> SlotCandidates(creatorBall& cb, engine::GameObject* otherBall) const;
     // The six slots around slot (r, c) of the staggered grid (some may lie outside it).
-    static std::array<std::pair<int, int>, 6> SlotNeighbours(int r, int c);
+    static std::array<std::pair<int, int>, 6> SlotNeighbours(int r, int c) {
+        return SlotChoice::Neighbours(r, c);
+    }
     // A slot in the top row (outside wheels) or beside a ball standing on the board.
     bool SlotSupported(const creatorBall& cb, const Grid& slot) const;
     // The landing prediction this shot goes by; taken at its launch.
@@ -142,6 +145,13 @@ public:
     // Rebuilds nearBalls from the balls touching this one; a ball left alone anchors near the
     // line or falls.
     void connectNearBalls();
+    // The neighbour links, kept only here: adds `other` to this ball's list (not twice, and not
+    // to a full list of eight), takes it out, takes this ball out of every neighbour's list and
+    // empties its own, or drops the entries that are gone, popping or falling.
+    void Link(engine::GameObject& other);
+    void Unlink(const engine::GameObject& other);
+    void UnlinkFromNeighbours();
+    void UnlinkGone();
     engine::Sequence AddTopBorderBall();
     // Only the centre ball shows its second child.
     bool ballSpecialRounded() const;
@@ -217,6 +227,20 @@ public:
 
 private:
     engine::Sequence CheckBallSpecial();
+    // The landing's steps, in the order pullToMesh runs them.
+    void PopWithoutSlot();
+    void TakeSlot(creatorBall& cb, engine::GameObject& slot);
+    void LinkIntoBoard();
+    // What the neighbours' specials leave the landing to wait for: a plain wait, then markers
+    // of a plus-three ball each followed by a tenth of a second.
+    struct SpecialsAfter {
+        float wait = 0;
+        int plusMarkers = 0;
+        engine::Vec3 plusAt{};
+    };
+    SpecialsAfter SetOffNeighbourSpecials();
+    void ShowPlusMarker(engine::Vec3 at);
+    void Wobble();
     // The contact rules shared by trigger and collision contacts.
     void HandleContact(engine::Collider2D& other);
     // Calls into sound and the wheel (stand-ins until they land).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "ball/SlotChoice.h"
 #include "ball/ball.h"
 #include "level/BallMeshRegister.h"
 #include "level/Grid.h"
@@ -67,11 +68,6 @@ Grid* SlotAt(const creatorBall& cb, int r, int c) {
     return cb.matrixGrid[static_cast<size_t>(r)][static_cast<size_t>(c)].Get();
 }
 
-bool Occupied(const creatorBall& cb, int r, int c) {
-    Grid* g = SlotAt(cb, r, c);
-    return g && g->busy;
-}
-
 // A ball standing on the board, one that holds its neighbours up.
 bool StandingBall(const GameObject* o, const GameObject* self) {
     if (!o || o == self) return false;
@@ -79,23 +75,32 @@ bool StandingBall(const GameObject* o, const GameObject* self) {
     return o->layer() == Layer::Ball && (!b || (!b->falling && !b->destroyed));
 }
 
+// The board as the landing ball `self` sees it, read slot by slot as the rules ask.
+SlotChoice::Board BoardSeenBy(const creatorBall& cb, const GameObject* self) {
+    SlotChoice::Board board;
+    board.lastRow = creatorBall::rows;
+    board.columns = creatorBall::columns;
+    board.topRowHolds = LevelData::mode != ModeGame::Rounded;
+    board.cell = [&cb, self](int r, int c) {
+        Grid* g = SlotAt(cb, r, c);
+        if (!g) return SlotChoice::Cell::None;
+        GameObject* o = g->busy.Get();
+        if (!o) return SlotChoice::Cell::Free;
+        return StandingBall(o, self) ? SlotChoice::Cell::Holding : SlotChoice::Cell::Taken;
+    };
+    return board;
+}
+
+SlotChoice::Slot SlotOf(const Grid& g) {
+    return {g.x, g.y};
+}
+
 }  // namespace
 
 // --- the slot choice ----------------------------------------------------------------------------
 
-std::array<std::pair<int, int>, 6> ball::SlotNeighbours(int r, int c) {
-    // Odd rows sit half a slot to the right of even ones.
-    int left = r % 2 == 0 ? c - 1 : c;
-    return {{{r, c - 1}, {r, c + 1}, {r - 1, left}, {r - 1, left + 1}, {r + 1, left}, {r + 1, left + 1}}};
-}
-
 bool ball::SlotSupported(const creatorBall& cb, const Grid& slot) const {
-    if (slot.x == 0 && LevelData::mode != ModeGame::Rounded) return true;
-    for (auto [r, c] : SlotNeighbours(slot.x, slot.y)) {
-        Grid* g = SlotAt(cb, r, c);
-        if (g && StandingBall(g->busy.Get(), &gameObject())) return true;
-    }
-    return false;
+    return SlotChoice::Supported(BoardSeenBy(cb, &gameObject()), SlotOf(slot));
 }
 
 GameObject* ball::PredictedSlot() const {
@@ -110,12 +115,15 @@ GameObject* ball::PredictedSlot() const {
 }
 
 std::vector<GameObject*> ball::SlotCandidates(creatorBall& cb, GameObject* other) const {
-    std::vector<GameObject*> candidates;
-    auto usable = [&](GameObject* s) {
-        Grid* g = s ? s->GetComponent<Grid>() : nullptr;
-        return g && !g->busy && SlotSupported(cb, *g);
+    SlotChoice::Board board = BoardSeenBy(cb, &gameObject());
+    auto object = [&cb](SlotChoice::Slot s) -> GameObject* {
+        Grid* g = SlotAt(cb, s.row, s.col);
+        return g ? &g->gameObject() : nullptr;
     };
-    if (GameObject* predicted = PredictedSlot(); predicted && usable(predicted)) return {predicted};
+    if (GameObject* predicted = PredictedSlot()) {
+        Grid* g = predicted->GetComponent<Grid>();
+        if (SlotChoice::Usable(board, SlotOf(*g))) return {predicted};
+    }
 
     if (!other) other = &const_cast<ball*>(this)->gameObject();
     float r = std::min(transform().localScale().x, 0.8f);
@@ -123,56 +131,32 @@ std::vector<GameObject*> ball::SlotCandidates(creatorBall& cb, GameObject* other
     auto found = engine::Physics2D::OverlapCircleAll(at, r, Layer::Mask(Layer::Mesh));
     if (found.size() >= 8)
         found = engine::Physics2D::OverlapCircleAll(at, r * 0.5f, Layer::Mask(Layer::Mesh));
-    int hitRow = 0, hitCol = 0;
-    std::vector<GameObject*> free;
+    SlotChoice::Slot touched;
+    std::vector<SlotChoice::Slot> contact;
     for (engine::Collider2D* c : found) {
         Grid* g = c->gameObject().GetComponent<Grid>();
         if (!g) continue;
-        if (g->busy.Get() == other) {
-            hitRow = g->x;
-            hitCol = g->y;
-        } else if (!g->busy) {
-            free.push_back(&c->gameObject());
-        }
+        if (g->busy.Get() == other) touched = SlotOf(*g);
+        contact.push_back(SlotOf(*g));
     }
-    for (GameObject* s : free) {
-        Grid* g = s->GetComponent<Grid>();
-        // Never above the touched ball.
-        if (g->x == hitRow - 1 && (g->y == hitCol || g->y == hitCol - 1)) continue;
-        if (g->x == hitRow) {
-            int d = hitCol - g->y;
-            if (Occupied(cb, hitRow + d, hitCol + d)) continue;
-        }
-        candidates.push_back(s);
-    }
-    if (candidates.empty() && hitRow + 1 <= creatorBall::rows) {
-        for (int c : {hitCol, hitCol - 1}) {
-            Grid* g = SlotAt(cb, hitRow + 1, c);
-            if (g && !g->busy) candidates.push_back(&g->gameObject());
-        }
-    }
-    // A slot with nothing beside it would leave the ball hanging in the air.
-    std::erase_if(candidates, [&](GameObject* s) { return !usable(s); });
+    std::vector<GameObject*> candidates;
+    for (SlotChoice::Slot s : SlotChoice::BesideTouched(board, touched, contact))
+        candidates.push_back(object(s));
     if (!candidates.empty()) return candidates;
 
     // The rules above found nothing (the touched ball's free neighbours all filtered out, or a
     // fast shot that went deep between balls): the free slot nearest to the ball that has a
     // ball beside it or is in the top row.
     Vec2 here = transform().position().xy();
-    GameObject* best = nullptr;
-    float bestDistance = 0;
+    std::vector<SlotChoice::Reach> reach;
     for (engine::Collider2D* c :
          engine::Physics2D::OverlapCircleAll(here, 2.f * cb.box_width, Layer::Mask(Layer::Mesh))) {
-        GameObject* s = &c->gameObject();
-        if (!usable(s)) continue;
-        float d = Vec2::Distance(s->transform().position().xy(), here);
-        if (!best || d < bestDistance) {
-            best = s;
-            bestDistance = d;
-        }
+        Grid* g = c->gameObject().GetComponent<Grid>();
+        if (!g) continue;
+        reach.push_back({SlotOf(*g), Vec2::Distance(c->gameObject().transform().position().xy(), here)});
     }
-    if (best) candidates.push_back(best);
-    return candidates;
+    if (std::optional<SlotChoice::Slot> best = SlotChoice::Nearest(board, reach)) return {object(*best)};
+    return {};
 }
 
 void ball::StopBall(bool pulltoMesh, GameObject* otherBall) {
@@ -201,75 +185,129 @@ void ball::StopBall(bool pulltoMesh, GameObject* otherBall) {
     if (pulltoMesh) StartCoroutine(pullToMesh(otherBall));
 }
 
+// The landing, in its fixed order: the slot is chosen and taken (the board scrolls), two fixed
+// steps pass while the ball is snapped onto it, then the ball is linked into the board, sets off
+// its neighbours' specials, and the wobble runs.
 engine::Sequence ball::pullToMesh(engine::Ref<GameObject> otherBall) {
     creatorBall* cb = creatorBall::Instance.Get();
     if (!cb) co_return;
 
-    // Step 0: the slot.
     landing_ = true;
     std::vector<GameObject*> candidates = SlotCandidates(*cb, otherBall.Get());
-    bool taken = false;
     if (candidates.empty()) {
-        // Nowhere on the board to stand (a full neighbourhood on every side): the shot pops
-        // rather than hang in the air for ever.
-        engine::Log::Debug("a shot ball found no free slot beside the board and pops");
-        landing_ = false;
-        setTarget = false;
-        DestroySingle(&gameObject());
-        if (mainscript* m = mainscript::Instance.Get()) m->checkBall = &gameObject();
+        PopWithoutSlot();
         co_return;
     }
-    {
-        GameObject* s = candidates.front();
-        Grid* g = s->GetComponent<Grid>();
-        findMesh = false;
-        stopedBall = true;
-        setPositionOrigin = true;
-        ballShoot = false;
-        meshPos = s->transform().position();
-        if (g) {
-            g->busy = &gameObject();
-            row = g->x;
-            if (cb->ballRows.size() <= static_cast<size_t>(row))
-                cb->ballRows.resize(static_cast<size_t>(row) + 1);
-            cb->ballRows[static_cast<size_t>(row)].ballCol.emplace_back(this);
-        }
-        busyMesh = s;
-        taken = true;
-    }
-    if (LevelData::mode != ModeGame::Rounded) cb->MoveLevelDown();
-    if (taken && LevelData::mode == ModeGame::Rounded) RotateWheel(target, transform().position());
-    if (GameObject* parent = Meshes.Get()) transform().SetParent(&parent->transform());
-    if (auto* body = GetComponent<engine::Rigidbody2D>()) engine::Destroy(body);
+    TakeSlot(*cb, *candidates.front());
     co_await engine::WaitFixedStep();
-
-    // Step 1 (meanwhile the fixed step snaps the ball onto its slot).
+    // Meanwhile the fixed step has snapped the ball onto its slot.
     dropTarget = transform().position();
     co_await engine::WaitFixedStep();
 
-    // Step 2: neighbours, special balls, the wobble.
-    cb = creatorBall::Instance.Get();
-    if (cb) {
-        cb->targetBall = nullptr;
-        cb->prevScanMesh = false;
+    // The shot's prediction is spent.
+    if (creatorBall* builder = creatorBall::Instance.Get()) {
+        builder->targetBall = nullptr;
+        builder->prevScanMesh = false;
     }
+    LinkIntoBoard();
+    SpecialsAfter after = SetOffNeighbourSpecials();
+    if (after.wait > 0) co_await engine::WaitForSeconds(after.wait);
+    for (int i = 0; i < after.plusMarkers; ++i) {
+        ShowPlusMarker(after.plusAt);
+        co_await engine::WaitForSeconds(0.1f);
+    }
+    Wobble();
+    // The slots keep their colliders: the aim preview's landing prediction queries them for the
+    // next shot (switching them off here would leave every later shot without a prediction).
+    if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);
+    connectNearBalls();
+    landing_ = false;
+}
+
+void ball::PopWithoutSlot() {
+    // Nowhere on the board to stand (a full neighbourhood on every side): the shot pops rather
+    // than hang in the air for ever.
+    engine::Log::Debug("a shot ball found no free slot beside the board and pops");
+    landing_ = false;
+    setTarget = false;
+    DestroySingle(&gameObject());
+    if (mainscript* m = mainscript::Instance.Get()) m->checkBall = &gameObject();
+}
+
+void ball::TakeSlot(creatorBall& cb, GameObject& slot) {
+    Grid* g = slot.GetComponent<Grid>();
+    findMesh = false;
+    stopedBall = true;
+    setPositionOrigin = true;
+    ballShoot = false;
+    meshPos = slot.transform().position();
+    if (g) {
+        g->busy = &gameObject();
+        row = g->x;
+        if (cb.ballRows.size() <= static_cast<size_t>(row)) cb.ballRows.resize(static_cast<size_t>(row) + 1);
+        cb.ballRows[static_cast<size_t>(row)].ballCol.emplace_back(this);
+    }
+    busyMesh = &slot;
+    // The board scrolls for the new lowest row, or the wheel turns.
+    if (LevelData::mode != ModeGame::Rounded)
+        cb.MoveLevelDown();
+    else
+        RotateWheel(target, transform().position());
+    if (GameObject* parent = Meshes.Get()) transform().SetParent(&parent->transform());
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) engine::Destroy(body);
+}
+
+void ball::LinkIntoBoard() {
     connectNearBalls();
     GameObject* self = &gameObject();
     for (auto& r : std::vector<engine::Ref<GameObject>>(nearBalls)) {
         GameObject* g = r.Get();
         if (!g || g == self) continue;
-        ball* gb = g->GetComponent<ball>();
-        if (!gb || gb->nearBalls.size() > 7 || Contains(gb->nearBalls, self)) continue;
-        gb->nearBalls.emplace_back(self);
-        gb->countNEarBalls = static_cast<int>(gb->nearBalls.size());
+        if (ball* gb = g->GetComponent<ball>()) gb->Link(*self);
     }
+}
 
+void ball::Link(GameObject& other) {
+    // A full list (eight) takes no more.
+    if (nearBalls.size() > 7 || Contains(nearBalls, &other)) return;
+    nearBalls.emplace_back(&other);
+    countNEarBalls = static_cast<int>(nearBalls.size());
+}
+
+void ball::Unlink(const GameObject& other) {
+    std::erase_if(nearBalls, [&other](const engine::Ref<GameObject>& x) { return x.Get() == &other; });
+    countNEarBalls = static_cast<int>(nearBalls.size());
+}
+
+void ball::UnlinkFromNeighbours() {
+    GameObject* self = &gameObject();
+    for (const engine::Ref<GameObject>& n : nearBalls) {
+        GameObject* g = n.Get();
+        ball* gb = g && g != self ? g->GetComponent<ball>() : nullptr;
+        if (gb) gb->Unlink(*self);
+    }
+    nearBalls.clear();
+    countNEarBalls = 0;
+}
+
+void ball::UnlinkGone() {
+    // Gone, or leaving: popping or falling.
+    std::erase_if(nearBalls, [](const engine::Ref<GameObject>& x) {
+        GameObject* o = x.Get();
+        return !o || o->IsBeingDestroyed() || o->layer() == Layer::Default ||
+               o->layer() == Layer::FallingBall;
+    });
+    countNEarBalls = static_cast<int>(nearBalls.size());
+}
+
+ball::SpecialsAfter ball::SetOffNeighbourSpecials() {
     auto firstTagged = [&](std::string_view tag) -> GameObject* {
         for (auto& r : nearBalls) {
             if (GameObject* g = r.Get(); g && g->tag == tag) return g;
         }
         return nullptr;
     };
+    SpecialsAfter after;
     if (IsBoost(*this, 2)) {
         StartThunderParticle(transform().position().y);
         if (engine::Transform* t = transform().Find(ObjectName::ThunderH)) engine::Destroy(&t->gameObject());
@@ -278,40 +316,37 @@ engine::Sequence ball::pullToMesh(engine::Ref<GameObject> otherBall) {
     } else if (IsBoost(*this, 3)) {
         if (engine::Transform* t = transform().Find(ObjectName::ThunderV)) engine::Destroy(&t->gameObject());
         StartCoroutine(ThunderVBall());
-        co_await engine::WaitForSeconds(2);
+        after.wait = 2;
     } else if (GameObject* fire = firstTagged(Tag::Fire)) {
         fire->SendMessage("DestroyGridFireBall");
     } else if (GameObject* thunder = firstTagged(Tag::Thunder)) {
         StartThunderParticle(thunder->transform().position().y);
         if (ball* tb = thunder->GetComponent<ball>()) tb->DestroyGridThunderBall();
     } else if (GameObject* plus = firstTagged(Tag::Plus3)) {
+        // The plus-three ball pops and leaves three markers, a tenth of a second apart.
         plus->tag = Tag::Ball;
-        Vec3 q = plus->transform().position();
+        after.plusAt = plus->transform().position();
         if (engine::Transform* wheel = plus->transform().Find(ObjectName::RotateWheel))
             engine::Destroy(&wheel->gameObject());
         DestroySingle(plus, 1e-12f);
-        co_await engine::WaitForSeconds(0.1f);
-        for (int i = 0; i < 3; ++i) {
-            creatorBall* builder = creatorBall::Instance.Get();
-            if (builder && !builder->plusBall.empty()) {
-                if (GameObject* marker = engine::Instantiate(builder->plusBall, q, engine::Quat::Identity()))
-                    marker->SendMessage("PlayAnim");
-            }
-            co_await engine::WaitForSeconds(0.1f);
-        }
+        after.wait = 0.1f;
+        after.plusMarkers = 3;
     }
+    return after;
+}
 
-    if (taken) {
-        if (mainscript* m = mainscript::Instance.Get()) {
-            m->animTable.clear();
-            PlayHitAnim(transform().position(), m->animTable);
-        }
+void ball::ShowPlusMarker(Vec3 at) {
+    creatorBall* builder = creatorBall::Instance.Get();
+    if (!builder || builder->plusBall.empty()) return;
+    if (GameObject* marker = engine::Instantiate(builder->plusBall, at, engine::Quat::Identity()))
+        marker->SendMessage("PlayAnim");
+}
+
+void ball::Wobble() {
+    if (mainscript* m = mainscript::Instance.Get()) {
+        m->animTable.clear();
+        PlayHitAnim(transform().position(), m->animTable);
     }
-    // The slots keep their colliders: the aim preview's landing prediction queries them for the
-    // next shot (switching them off here would leave every later shot without a prediction).
-    if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);
-    connectNearBalls();
-    landing_ = false;
 }
 
 void ball::connectNearBalls() {

@@ -135,8 +135,7 @@ void ball::SetDestroyed(bool v) {
                     fx->ChainExplosion(g->transform().position() + engine::Vec3{0, 0, -20});
             }
         }
-        std::erase_if(gb->nearBalls, [&self](const Ref<GameObject>& x) { return x.Get() == &self; });
-        gb->countNEarBalls = static_cast<int>(gb->nearBalls.size());
+        gb->Unlink(self);
     }
     destroyed = true;
 }

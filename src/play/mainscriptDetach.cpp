@@ -33,15 +33,7 @@ void mainscript::connectNearBallsGlobalNew() {
     for (const Ref<ball>& r : std::vector<Ref<ball>>(builder->CreatedBalls)) {
         ball* b = r.Get();
         if (!b || b->gameObject().layer() != Layer::Default) continue;
-        GameObject* self = &b->gameObject();
-        for (const Ref<GameObject>& n : b->nearBalls) {
-            GameObject* g = n.Get();
-            ball* gb = g && g != self ? g->GetComponent<ball>() : nullptr;
-            if (!gb) continue;
-            std::erase_if(gb->nearBalls, [self](const Ref<GameObject>& x) { return x.Get() == self; });
-            gb->countNEarBalls = static_cast<int>(gb->nearBalls.size());
-        }
-        b->nearBalls.clear();
+        b->UnlinkFromNeighbours();
     }
     // A ball leaves the builder's list the moment it pops or falls, so the walk above seldom
     // finds one: the lists also drop every entry that is gone, popping (layer 0) or falling
@@ -49,12 +41,7 @@ void mainscript::connectNearBallsGlobalNew() {
     for (const Ref<ball>& r : builder->CreatedBalls) {
         ball* b = r.Get();
         if (!b) continue;
-        std::erase_if(b->nearBalls, [](const Ref<GameObject>& x) {
-            GameObject* o = x.Get();
-            return !o || o->IsBeingDestroyed() || o->layer() == Layer::Default ||
-                   o->layer() == Layer::FallingBall;
-        });
-        b->countNEarBalls = static_cast<int>(b->nearBalls.size());
+        b->UnlinkGone();
     }
 }
 
