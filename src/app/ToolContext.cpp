@@ -91,6 +91,7 @@ ToolContext::ToolContext(Setup setup) : setup_(std::move(setup)) {
     engine::Audio::SetHeadless(setup_.silent);
     if (setup_.quiet) engine::Log::SetQuiet(true);
     engine::Resources::SetDataDir(data);
+    engine::Log::Debug("data folder {}", data.string());
     try {
         engine::Resources::LoadProjectSettings();
     } catch (const std::exception& e) {

@@ -47,12 +47,14 @@ const fs::path& Resources::DataDir() {
 fs::path Resources::FindDataDir(const fs::path& executable, const std::vector<fs::path>& fallbacks) {
     std::error_code ec;
     fs::path exe = fs::weakly_canonical(executable, ec);
-    std::vector<fs::path> candidates;
-    for (fs::path d = exe.parent_path(); !d.empty(); d = d.parent_path()) {
+    // The installed layout comes right after the executable's own folder: an install prefix
+    // inside a source tree (or below any folder holding a data/) still plays what it installed.
+    std::vector<fs::path> candidates{exe.parent_path() / "data",
+                                     exe.parent_path().parent_path() / "share/hexpop/data"};
+    for (fs::path d = exe.parent_path().parent_path(); !d.empty(); d = d.parent_path()) {
         candidates.push_back(d / "data");
-        if (d == d.root_path() || candidates.size() > 4) break;
+        if (d == d.root_path() || candidates.size() > 6) break;
     }
-    candidates.push_back(exe.parent_path().parent_path() / "share/hexpop/data");
     candidates.insert(candidates.end(), fallbacks.begin(), fallbacks.end());
     for (auto& c : candidates) {
         if (fs::exists(c / "project.json", ec)) return c;

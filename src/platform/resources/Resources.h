@@ -21,9 +21,9 @@ class Resources {
 public:
     static void SetDataDir(std::filesystem::path dir);
     static const std::filesystem::path& DataDir();
-    // The data folder next to the executable or a few levels up (build trees), else
-    // <prefix>/share/hexpop/data for an executable in <prefix>/bin, else the first of
-    // `fallbacks` that holds one; empty if none holds a project.json.
+    // The data folder next to the executable, else <prefix>/share/hexpop/data for an executable
+    // in <prefix>/bin, else one a few levels up (build trees), else the first of `fallbacks`
+    // that holds one; empty if none holds a project.json.
     static std::filesystem::path FindDataDir(const std::filesystem::path& executable,
                                              const std::vector<std::filesystem::path>& fallbacks = {});
 
