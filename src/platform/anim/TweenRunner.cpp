@@ -152,7 +152,8 @@ void TweenRunner::Advance(float dt) {
     for (auto& d : done) {
         GameObject* o = d.target.Get();
         if (!o || o->IsBeingDestroyed()) continue;
-        if (o->SendMessage(d.message) == 0)
+        // Its own warning says which tween it was.
+        if (o->SendMessageIfHandled(d.message) == 0)
             Log::Warning("tween of {} ended: no component handles message \"{}\"", o->transform().Path(),
                          d.message);
     }

@@ -4,8 +4,7 @@
 #include "platform/core/SafeCall.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/time/Scheduler.h"
-#include "platform/time/Sequence.h"
+#include "platform/time/SequenceControl.h"
 
 namespace engine {
 
@@ -50,14 +49,14 @@ SequenceHandle Component::StartCoroutine(Sequence sequence) {
         Log::Warning("StartCoroutine on inactive or destroyed {}", Describe());
         return {};
     }
-    return Scheduler::Get().Start(*this, std::move(sequence));
+    return sequences::Start(*this, std::move(sequence));
 }
 
 void Component::StopCoroutine(SequenceHandle handle) {
-    Scheduler::Get().Stop(handle.id);
+    sequences::Stop(handle.id);
 }
 void Component::StopAllCoroutines() {
-    Scheduler::Get().StopOwner(GetId(), true, false);
+    sequences::StopOwner(GetId(), true, false);
 }
 
 namespace {
@@ -73,7 +72,7 @@ Sequence DelayedCall(std::function<void()> fn, float delay, float repeat) {
 
 void Component::Invoke(std::function<void()> fn, float delay) {
     if (destroyed_) return;
-    Scheduler::Get().Start(*this, DelayedCall(std::move(fn), delay, -1), true, {});
+    sequences::Start(*this, DelayedCall(std::move(fn), delay, -1), true, {});
 }
 
 void Component::Invoke(std::string_view method, float delay) {
@@ -91,18 +90,18 @@ void Component::InvokeRepeating(std::string_view method, float delay, float inte
     auto call = [self, m] {
         if (Component* c = self.Get()) m->call(*c, {});
     };
-    Scheduler::Get().Start(*this, DelayedCall(call, delay, interval), true, std::string(method));
+    sequences::Start(*this, DelayedCall(call, delay, interval), true, std::string(method));
 }
 
 void Component::CancelInvoke() {
-    Scheduler::Get().StopOwner(GetId(), false, true);
+    sequences::StopOwner(GetId(), false, true);
 }
 void Component::CancelInvoke(std::string_view method) {
     std::string n(method);
-    Scheduler::Get().StopOwner(GetId(), false, true, &n);
+    sequences::StopOwner(GetId(), false, true, &n);
 }
 bool Component::IsInvoking(std::string_view method) const {
-    return Scheduler::Get().HasInvoke(GetId(), std::string(method));
+    return sequences::HasInvoke(GetId(), std::string(method));
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
+#include <vector>
 
 namespace engine {
 
 // A service the frame loop drives at fixed points (physics, animation, rendering, audio).
-// Systems register once with FrameLoop::AddSystem and live for the whole process.
+// Systems register once (FrameLoop::AddSystem) and live for the whole process. The list lives
+// here, below the frame loop, so that scene loading can tell the systems without reaching up.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
@@ -16,6 +18,10 @@ public:
     // Before a scene is unloaded and when tests reset the engine.
     virtual void OnSceneUnload() {}
     virtual void Reset() {}
+
+    // Adds a system once; systems run in the order they were added.
+    static void Register(EngineSystem* system);
+    static const std::vector<EngineSystem*>& All();
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/resources/Resources.h"
+#include "platform/core/AssetSource.h"
 
 namespace engine::detail {
 
@@ -60,7 +60,7 @@ GameObject* ResolvePath(const Json& j, LoadContext& ctx) {
 }
 
 bool TemplateExists(const std::string& path) {
-    return Resources::TemplateExists(path);
+    return AssetSource::Get().TemplateExists(path);
 }
 
 }  // namespace engine::detail

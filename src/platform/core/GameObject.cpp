@@ -1,9 +1,10 @@
 #include "platform/core/GameObject.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/SafeCall.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/time/Scheduler.h"
+#include "platform/time/SequenceControl.h"
 
 namespace engine {
 
@@ -68,7 +69,7 @@ void GameObject::RefreshActive(bool notify) {
             for (size_t i = 0; i < components_.size(); ++i) {
                 Component* c = components_[i].get();
                 c->SetEnabledNotified(false);
-                Scheduler::Get().StopOwner(c->GetId(), true, false);
+                sequences::StopOwner(c->GetId(), true, false);
             }
         }
     }
@@ -98,6 +99,13 @@ void GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
 }
 
 int GameObject::SendMessage(std::string_view message, const MessageArg& arg) {
+    int n = SendMessageIfHandled(message, arg);
+    if (n == 0)
+        Log::Warning("message \"{}\" sent to {}: no component handles it", message, transform_.Path());
+    return n;
+}
+
+int GameObject::SendMessageIfHandled(std::string_view message, const MessageArg& arg) {
     int n = 0;
     // Handlers may add components: walk by index over the ones present now.
     size_t count = components_.size();
@@ -113,11 +121,19 @@ int GameObject::SendMessage(std::string_view message, const MessageArg& arg) {
 }
 
 int GameObject::BroadcastMessage(std::string_view message, const MessageArg& arg) {
-    int n = SendMessage(message, arg);
+    int n = BroadcastIfHandled(message, arg);
+    if (n == 0)
+        Log::Warning("message \"{}\" broadcast to {}: no component below handles it", message,
+                     transform_.Path());
+    return n;
+}
+
+int GameObject::BroadcastIfHandled(std::string_view message, const MessageArg& arg) {
+    int n = SendMessageIfHandled(message, arg);
     std::vector<Ref<GameObject>> kids(transform_.children_.size());
     for (size_t i = 0; i < kids.size(); ++i) kids[i] = &transform_.children_[i]->owner_;
     for (auto& k : kids) {
-        if (GameObject* g = k.Get(); g && g->activeInHierarchy_) n += g->BroadcastMessage(message, arg);
+        if (GameObject* g = k.Get(); g && g->activeInHierarchy_) n += g->BroadcastIfHandled(message, arg);
     }
     return n;
 }

@@ -59,8 +59,13 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls the handler named `message` on every component that declares one; returns how many ran.
+    // A message that nothing handles is logged as a warning with the object's path, in every
+    // build: a misspelt or unwired message would otherwise vanish.
     int SendMessage(std::string_view message, const MessageArg& arg = {});
     int BroadcastMessage(std::string_view message, const MessageArg& arg = {});
+    // The same without the warning, for messages that by design only some objects handle; the
+    // caller says why at the call.
+    int SendMessageIfHandled(std::string_view message, const MessageArg& arg = {});
 
     // Lookups over the running scene. Like the engines this models, Find, FindWithTag and
     // FindGameObjectsWithTag see only active objects; Transform::Find sees inactive children.
@@ -83,6 +88,7 @@ private:
     int RootSiblingIndex() const;
     void SetRootSiblingIndex(int index);
     void RefreshActive(bool notify);
+    int BroadcastIfHandled(std::string_view message, const MessageArg& arg);
     void Attach(std::unique_ptr<Component> c, const TypeInfo* type);
 
     template <class T>

@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "platform/core/SafeCall.h"
-#include "platform/time/Scheduler.h"
+#include "platform/time/SequenceControl.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -189,7 +189,7 @@ void Scene::FlushBatch(const std::vector<Pending>& due) {
             c->destroyed_ = true;
             c->SetEnabledNotified(false);
             if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
-            Scheduler::Get().StopOwner(c->GetId(), true, true);
+            sequences::StopOwner(c->GetId(), true, true);
             std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
             componentsDirty_ = true;
             std::erase_if(owner->components_, [c](auto& u) { return u.get() == c; });
@@ -216,7 +216,7 @@ void Scene::DestroyTree(GameObject* root) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
-            Scheduler::Get().StopOwner(c->GetId(), true, true);
+            sequences::StopOwner(c->GetId(), true, true);
         }
     }
     std::unordered_set<const Component*> deadComponents;

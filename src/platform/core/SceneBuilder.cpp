@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetSource.h"
 #include "platform/core/FieldTraits.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ Json MergeTemplate(const Json& obj, LoadContext& ctx, int depth) {
     if (depth > 16) ctx.Fail("templates nest too deeply (a template that includes itself?)");
     if (!obj["template"].is_string()) ctx.Fail("\"template\" must be a template path");
     std::string path = obj["template"].get<std::string>();
-    const Json* tdoc = Resources::LoadTemplateJson(path);
+    const Json* tdoc = AssetSource::Get().TemplateJson(path);
     if (!tdoc || !tdoc->contains("object")) ctx.Fail("no template \"" + path + "\"");
     Json base = MergeTemplate((*tdoc)["object"], ctx, depth + 1);
     for (auto& [k, v] : obj.items()) {

@@ -6,12 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetSource.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneBuilder.h"
-#include "platform/resources/Resources.h"
-#include "platform/time/FrameLoop.h"
 
 namespace engine {
 namespace {
@@ -42,7 +41,7 @@ State& S() {
 Parsed ParseFile(const std::filesystem::path& file) {
     Parsed p;
     try {
-        p.doc = Resources::ReadJsonFile(file);
+        p.doc = AssetSource::Get().ReadJson(file);
     } catch (const std::exception& e) {
         p.error = e.what();
     }
@@ -50,7 +49,7 @@ Parsed ParseFile(const std::filesystem::path& file) {
 }
 
 bool Apply(std::string_view name, const nlohmann::json& doc, SceneLoadArgs* args) {
-    std::filesystem::path file = Resources::SceneFile(name);
+    std::filesystem::path file = AssetSource::Get().SceneFile(name);
     BuiltTree tree;
     try {
         tree = SceneBuilder::Build(doc, file.string(), false);
@@ -59,7 +58,7 @@ bool Apply(std::string_view name, const nlohmann::json& doc, SceneLoadArgs* args
         Log::Warning("scene \"{}\" not loaded: {}", name, e.what());
         return false;
     }
-    for (EngineSystem* s : FrameLoop::Systems()) s->OnSceneUnload();
+    for (EngineSystem* s : EngineSystem::All()) s->OnSceneUnload();
     Scene& scene = Scene::Get();
     scene.UnloadAll(false);
     scene.SetName(std::string(name));
@@ -89,13 +88,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
     State& s = S();
     s.asyncName = name;
     s.asyncOp = op;
-    s.asyncParse = std::async(std::launch::async, ParseFile, Resources::SceneFile(name));
+    s.asyncParse = std::async(std::launch::async, ParseFile, AssetSource::Get().SceneFile(name));
     op->progress = 0.1f;
     return op;
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name, SceneLoadArgs* args) {
-    Parsed p = ParseFile(Resources::SceneFile(name));
+    Parsed p = ParseFile(AssetSource::Get().SceneFile(name));
     if (!p.error.empty()) {
         S().lastError = p.error;
         Log::Warning("scene \"{}\" not loaded: {}", name, p.error);

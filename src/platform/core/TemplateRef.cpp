@@ -1,7 +1,7 @@
 #include "platform/core/TemplateRef.h"
 
+#include "platform/core/AssetSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/resources/Resources.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ TemplateRef::TemplateRef(GameObject* object) : object_(object) {}
 GameObject* TemplateRef::Get() const {
     if (GameObject* o = object_.Get()) return o;
     if (path.empty()) return nullptr;
-    GameObject* o = Resources::LoadTemplate(path);
+    GameObject* o = AssetSource::Get().Template(path);
     object_ = o;
     return o;
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -27,6 +28,24 @@ Cache& C() {
     return c;
 }
 
+// Core reads templates and scene files through this; the cache below stays ours.
+class CachedAssets final : public AssetSource {
+public:
+    const nlohmann::json* TemplateJson(std::string_view path) override {
+        return Resources::LoadTemplateJson(path);
+    }
+    GameObject* Template(std::string_view path) override { return Resources::LoadTemplate(path); }
+    bool TemplateExists(std::string_view path) override { return Resources::TemplateExists(path); }
+    fs::path SceneFile(std::string_view name) override { return Resources::SceneFile(name); }
+    nlohmann::json ReadJson(const fs::path& file) override { return Resources::ReadJsonFile(file); }
+};
+
+const bool g_provided = [] {
+    static CachedAssets assets;
+    AssetSource::Set(&assets);
+    return true;
+}();
+
 std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -36,6 +55,7 @@ std::string Lower(std::string_view s) {
 }  // namespace
 
 void Resources::SetDataDir(fs::path dir) {
+    (void)g_provided;
     C().dataDir = std::move(dir);
     ClearCache();
 }

@@ -11,16 +11,14 @@
 
 namespace engine {
 namespace {
-std::vector<EngineSystem*>& SystemList() {
-    static std::vector<EngineSystem*> s;
-    return s;
+const std::vector<EngineSystem*>& SystemList() {
+    return EngineSystem::All();
 }
 double g_fixedAccumulator = 0;
 }  // namespace
 
 void FrameLoop::AddSystem(EngineSystem* system) {
-    auto& s = SystemList();
-    if (std::find(s.begin(), s.end(), system) == s.end()) s.push_back(system);
+    EngineSystem::Register(system);
 }
 
 const std::vector<EngineSystem*>& FrameLoop::Systems() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "platform/time/SequenceControl.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -273,3 +274,20 @@ void WaitUntil::await_suspend(Sequence::Handle h) const {
 }
 
 }  // namespace engine
+
+namespace engine::sequences {
+
+SequenceHandle Start(Component& owner, Sequence s, bool isInvoke, std::string invokeName) {
+    return Scheduler::Get().Start(owner, std::move(s), isInvoke, std::move(invokeName));
+}
+void Stop(uint64_t id) {
+    Scheduler::Get().Stop(id);
+}
+void StopOwner(ObjectId owner, bool sequences, bool invokes, const std::string* invokeName) {
+    Scheduler::Get().StopOwner(owner, sequences, invokes, invokeName);
+}
+bool HasInvoke(ObjectId owner, const std::string& name) {
+    return Scheduler::Get().HasInvoke(owner, name);
+}
+
+}  // namespace engine::sequences

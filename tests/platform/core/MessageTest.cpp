@@ -36,11 +36,29 @@ TEST_F(MessageTest, SendMessageCallsEveryComponentThatDeclaresTheHandler) {
     EXPECT_EQ(b->balls, 1);
     EXPECT_EQ(go->SendMessage("Say", std::string("hi")), 2);
     EXPECT_EQ(a->last, "hi");
-    EXPECT_EQ(go->SendMessage("unknown"), 0);
     LogCapture log;
     go->SendMessage("Say", 3.5f);  // wrong argument type: logged, not called
     EXPECT_TRUE(log.Contains("wrong type"));
     EXPECT_EQ(a->last, "hi");
+}
+
+TEST_F(MessageTest, AMessageNothingHandlesIsWarnedAboutWithTheObjectPath) {
+    auto* parent = GameObject::Create("Launcher");
+    auto* box = GameObject::Create("box");
+    box->transform().SetParent(&parent->transform());
+    box->AddComponent<Deaf>();
+    LogCapture log;
+    EXPECT_EQ(box->SendMessage("newBal"), 0);
+    EXPECT_EQ(log.Count("\"newBal\" sent to Launcher/box: no component handles it"), 1);
+    EXPECT_EQ(parent->BroadcastMessage("newBal"), 0);
+    EXPECT_EQ(log.Count("\"newBal\" broadcast to Launcher: no component below handles it"), 1);
+    EXPECT_EQ(log.Count("newBal"), 2);  // one line for the broadcast, none per child
+
+    box->AddComponent<Hopper>();
+    log.Clear();
+    EXPECT_EQ(parent->BroadcastMessage("newBall"), 1);
+    EXPECT_EQ(parent->SendMessageIfHandled("newBall"), 0);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(MessageTest, NotificationListsSurviveChangesWhileRaised) {
