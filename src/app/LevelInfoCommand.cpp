@@ -43,6 +43,8 @@ int LevelInfoCommand::Run(const Options& o) {
     auto* builder = holder->AddComponent<creatorBall>();
     auto* controller = holder->AddComponent<mainscript>();
     mainscript::Instance = controller;
+    // The builder reports the level to its host (PlayHost), which Awake would install.
+    PlayHost::Install(controller);
     if (std::string error; !builder->ProcessGameDataFromString(text, &error)) {
         std::fprintf(stderr, "%s\n", CommandLine::Printable(path + ": " + error).c_str());
         engine::FrameLoop::Reset();

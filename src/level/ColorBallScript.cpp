@@ -11,7 +11,6 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/device/Random.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/mainscript.h"
 
 HEXPOP_COMPONENT(ColorBallScript);
 
@@ -160,7 +159,7 @@ void ColorBallScript::EndSpiderAnimation() {
 
 namespace {
 int RandomBoardColor() {
-    const auto& set = mainscript::colorsDict;
+    const auto& set = creatorBall::colorsInGame;
     if (set.empty()) return 0;
     int key = engine::Random::Range(0, static_cast<int>(set.size()));
     auto it = set.find(key);
@@ -169,9 +168,9 @@ int RandomBoardColor() {
 }  // namespace
 
 void ColorBallScript::ChangeColorRemainInGame(ball* b) {
-    mainscript::GetColorsInGame();
+    creatorBall::GetColorsInGame();
     if (b) {
-        for (auto& [k, c] : mainscript::colorsDict) {
+        for (auto& [k, c] : creatorBall::colorsInGame) {
             if (b->gameObject().tag == BallColorName(static_cast<int>(c))) return;
         }
     }
@@ -183,7 +182,7 @@ void ColorBallScript::ChangeColorRemainInGame(ball* b) {
 }
 
 void ColorBallScript::ChangeRandomColor() {
-    mainscript::GetColorsInGame();
+    creatorBall::GetColorsInGame();
     int c = RandomBoardColor();
     if (c == 0) return;
     SetColor(c);

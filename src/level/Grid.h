@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 
 // The record of one board slot (row x, column y) and, with the same type, of each launcher box:
-// `busy` is the ball it holds, none when free. On the boxes "boxCatapult" and "boxSecond" it
-// also runs the launcher's queue every frame.
+// `busy` is the ball it holds, none when free. The launcher's queue between the boxes is run by
+// their LaunchBox (src/shooter), which reports through the statics here.
 class Grid : public engine::Component {
 public:
     static constexpr const char* kCatapult = ObjectName::BoxCatapult;
@@ -30,7 +30,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     // Win-begin listener: a launcher box hands its ball to the win toss and becomes empty.
     void OnWin();
 
@@ -44,9 +43,6 @@ public:
     }
 
 private:
-    enum class Role { Slot, Catapult, Second };
-    void UpdateCatapult();
-    void UpdateSecond();
-    static Grid* RecordOf(const engine::Ref<engine::GameObject>& box);
-    Role role_ = Role::Slot;
+    // A launcher box (boxCatapult or boxSecond), as its name says.
+    bool isBox_ = false;
 };

@@ -15,6 +15,7 @@
 #include "level/MeshRegister.h"
 #include "level/ObjectNames.h"
 #include "level/PhysicsLayer.h"
+#include "level/PlayHost.h"
 #include "level/Prefs.h"
 #include "level/Tags.h"
 #include "platform/anim/Animation.h"
@@ -33,10 +34,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
-#include "play/GamePlay.h"
-#include "play/mainscript.h"
-#include "ui/TextManager.h"
-#include "ui/TextObject.h"
 
 HEXPOP_COMPONENT(creatorBall);
 
@@ -83,7 +80,7 @@ void creatorBall::Awake() {
         }
         if (GameObject* meshes = GameObject::Find(ObjectName::Meshes))
             meshes->transform().SetPosition({0, 1.5f, 0});
-        if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
+        if (PlayHost* host = PlayHost::Get()) host->BoardFixed();
     } else {
         StartCoroutine(MoveLevel());
     }
@@ -111,9 +108,7 @@ void creatorBall::Awake() {
 void creatorBall::Start() {
     if (!levelResult.read) return;
     if (LevelData::mode != ModeGame::Rounded) StartCoroutine(MoveLevel());
-    if (mainscript* m = mainscript::Instance.Get()) {
-        if (TextObject* t = TextManager::Find(TextName::Target)) t->UpdateInfor(m->TargetProgressText());
-    }
+    if (PlayHost* host = PlayHost::Get()) host->ShowTargetProgress();
 }
 
 void creatorBall::FixedUpdate() {
@@ -140,7 +135,7 @@ bool creatorBall::LoadLevel() {
         return true;
     }
     int level = request.number > 0 ? request.number : Prefs::LevelToPlay();
-    if (mainscript* m = mainscript::Instance.Get()) m->currentLevel = level;
+    if (PlayHost* host = PlayHost::Get()) host->LevelChosen(level);
     levelResult.number = level;
     levelResult.read = LoadDataFromLocal(level, levelResult.error);
     return levelResult.read;
@@ -191,7 +186,7 @@ void creatorBall::Apply(const LevelText& level) {
         LevelData::star3 = *level.star3;
     }
     if (level.totalTargets) {
-        if (mainscript* m = mainscript::Instance.Get()) m->TotalTargets = *level.totalTargets;
+        if (PlayHost* host = PlayHost::Get()) host->TargetsToReach(*level.totalTargets);
     }
     for (const auto& cell : level.cells) LevelData::map[static_cast<size_t>(cell.index)] = cell.code;
     int key = 0;
@@ -301,6 +296,26 @@ void creatorBall::OffGridColliders() {
     }
 }
 
+void creatorBall::GetColorsInGame() {
+    colorsInGame.clear();
+    creatorBall* builder = Instance.Get();
+    if (!builder) return;
+    int key = 0;
+    for (auto& r : builder->CreatedBalls) {
+        ball* b = r.Get();
+        if (!b) continue;
+        const std::string& tag = b->gameObject().tag;
+        if (tag == Tag::CenterBall || tag == Tag::Empty || tag == Tag::Ball || tag == Tag::Water ||
+            tag == Tag::Fire || tag == Tag::Plus3)
+            continue;
+        int value = BallColorFromName(tag);
+        if (value == 0 || value > Code(BallColor::random)) continue;
+        bool known = false;
+        for (auto& [k, c] : colorsInGame) known = known || static_cast<int>(c) == value;
+        if (!known) colorsInGame[key++] = static_cast<BallColor>(value);
+    }
+}
+
 // The aim preview found nothing: no predicted slot, and the landing marker out of sight.
 void creatorBall::ResetScan() {
     targetBall = nullptr;
@@ -390,13 +405,13 @@ GameObject* creatorBall::createBall(float x, float y, float z, int color, bool n
         return it == set.end() ? fallback : static_cast<int>(it->second);
     };
     if (color == static_cast<int>(BallColor::random)) color = randomOf(LevelData::colorsDict, color);
-    bool playing = GamePlay::Status() == GameState::Playing;
+    bool playing = PlayHost::Status() == GameState::Playing;
     if (newball) {
         if (!playing) {
             color = randomOf(LevelData::colorsDict, color);
         } else {
-            mainscript::GetColorsInGame();
-            color = randomOf(mainscript::colorsDict, color);
+            GetColorsInGame();
+            color = randomOf(colorsInGame, color);
         }
     }
     BallMeshRegister* factory = BallMeshRegister::instance.Get();

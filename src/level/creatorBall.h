@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "level/BallColor.h"
 #include "level/BallDestroyType.h"
 #include "level/BallRow.h"
 #include "level/LevelRequest.h"
@@ -22,6 +24,10 @@ public:
     static constexpr int columns = 11;
     static constexpr int rows = 70;
     static inline engine::Ref<creatorBall> Instance;
+    // Colours present on the board, keys 0, 1, 2 … in order of first occurrence.
+    static inline std::map<int, BallColor> colorsInGame;
+    // Recomputes colorsInGame from the builder's balls that still exist.
+    static void GetColorsInGame();
     // The slot factor of large tablets applies on phones only; this build is a desktop one.
     static inline bool mobilePlatform = false;
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "level/GameState.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Sequence.h"
-#include "play/GameState.h"
 
 // Holds the state of the level in play; every other part asks it whether play may go on and
 // tells it when play ends or pauses. Entering Win, GameOver or WaitAfterClose starts the

@@ -53,6 +53,7 @@ GameObject* FindIfUnset(const engine::Ref<GameObject>& field, const char* name) 
 
 void mainscript::Awake() {
     Instance = this;
+    PlayHost::Install(this);
     LevelCounter::levelsCounted += 1;
     // The game scene also runs when it is started on its own, without the map before it.
     if (!InitScript::Instance) gameObject().AddComponent<InitScript>();
@@ -150,6 +151,18 @@ void mainscript::Update() {
     SetStarComplete();
 }
 
+GameState mainscript::State() const {
+    return GamePlay::Status();
+}
+
+void mainscript::BoardFixed() {
+    if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
+}
+
+void mainscript::ShowTargetProgress() {
+    if (TextObject* t = TextManager::Find(TextName::Target)) t->UpdateInfor(TargetProgressText());
+}
+
 std::string mainscript::TargetProgressText() const {
     int shown = std::clamp(TargetCounter, 0, std::max(TotalTargets, 0));
     return std::to_string(shown) + "/" + std::to_string(TotalTargets);
@@ -210,38 +223,18 @@ GameObject* mainscript::createFirstBall(engine::Vec3 position) {
     return o;
 }
 
-void mainscript::GetColorsInGame() {
-    colorsDict.clear();
-    ::creatorBall* builder = ::creatorBall::Instance.Get();
-    if (!builder) return;
-    int key = 0;
-    for (auto& r : builder->CreatedBalls) {
-        ball* b = r.Get();
-        if (!b) continue;
-        const std::string& tag = b->gameObject().tag;
-        if (tag == Tag::CenterBall || tag == Tag::Empty || tag == Tag::Ball || tag == Tag::Water ||
-            tag == Tag::Fire || tag == Tag::Plus3)
-            continue;
-        int value = BallColorFromName(tag);
-        if (value == 0 || value > Code(BallColor::random)) continue;
-        bool known = false;
-        for (auto& [k, c] : colorsDict) known = known || static_cast<int>(c) == value;
-        if (!known) colorsDict[key++] = static_cast<BallColor>(value);
-    }
-}
-
 void mainscript::SetColorsForNewBall() {
     GameObject* box = boxCatapult.Get();
     Grid* g = box ? box->GetComponent<Grid>() : nullptr;
     GameObject* held = g ? g->busy.Get() : nullptr;
-    if (!held || colorsDict.empty()) return;
+    if (!held || creatorBall::colorsInGame.empty()) return;
     auto* kind = held->GetComponent<ColorBallScript>();
     if (!kind) return;
-    for (auto& [k, c] : colorsDict) {
+    for (auto& [k, c] : creatorBall::colorsInGame) {
         if (c == kind->mainColor) return;
     }
-    int key = engine::Random::Range(0, static_cast<int>(colorsDict.size()));
-    int color = static_cast<int>(colorsDict[key]);
+    int key = engine::Random::Range(0, static_cast<int>(creatorBall::colorsInGame.size()));
+    int color = static_cast<int>(creatorBall::colorsInGame[key]);
     kind->SetColor(color);
     // The match compares tags: the tag follows the new colour.
     held->tag = ::creatorBall::GetTag(color);
@@ -328,7 +321,7 @@ engine::Sequence mainscript::CheckFreeChickenCor() {
         }
     }
     if (!clear) {
-        GetColorsInGame();
+        creatorBall::GetColorsInGame();
         if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
         co_return;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/BallColor.h"
+#include "level/PlayHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectId.h"
 #include "platform/core/TemplateRef.h"
@@ -20,15 +21,13 @@ class AudioSource;
 
 // The game controller of the game scene, on the main camera: the data of the level in play
 // and the per-frame sequence of checks that moves play on.
-class mainscript : public engine::Component {
+class mainscript : public engine::Component, public PlayHost {
 public:
     static inline engine::Ref<mainscript> Instance;
     static inline int score = 0;
     // Set while the launcher refuses a new aim; cleared by every new controller.
     static inline bool StopControl = false;
     static inline int doubleScore = 1;
-    // Colours present on the board, keys 0, 1, 2 … in order of first occurrence.
-    static inline std::map<int, BallColor> colorsDict;
     // Where the last shot ball came to rest.
     static inline engine::Vec3 lastBall{};
 
@@ -74,6 +73,13 @@ public:
     void Start() override;
     void Update() override;
 
+    // The level builder's host (PlayHost).
+    GameState State() const override;
+    void LevelChosen(int level) override { currentLevel = level; }
+    void TargetsToReach(int total) override { TotalTargets = total; }
+    void BoardFixed() override;
+    void ShowTargetProgress() override;
+
     // Swaps the ball in the launch box with the next one.
     void ChangeBoost();
     void CheckBallsBorderCross();
@@ -83,8 +89,6 @@ public:
     // A launcher ball at the position, costing one move; none when no moves are left.
     engine::GameObject* createFirstBall(engine::Vec3 position);
 
-    // Recomputes colorsDict from the level builder's balls that still exist.
-    static void GetColorsInGame();
     // Keeps the ball waiting in the launch box to a colour still on the board.
     void SetColorsForNewBall();
 

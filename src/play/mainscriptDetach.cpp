@@ -134,6 +134,6 @@ void mainscript::destroyAloneBall() {
         CheckBallsBorderCross();
     else
         builder->MoveLevelDown();
-    GetColorsInGame();
+    creatorBall::GetColorsInGame();
     SetColorsForNewBall();
 }

@@ -2,6 +2,7 @@
 
 #include "ball/ball.h"
 #include "level/PhysicsLayer.h"
+#include "level/creatorBall.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider2D.h"
@@ -23,7 +24,7 @@ void bouncer::bounceToCatapult(engine::Vec3 target) {
     engine::Tween::MoveTo(&gameObject(), target, 0.3f, {.ease = "linear", .onComplete = "newBall"});
     if (changeRandomColor) return;
     // A next ball whose colour has left the board meanwhile takes one that is still there.
-    mainscript::GetColorsInGame();
+    creatorBall::GetColorsInGame();
     if (mainscript* m = mainscript::Instance.Get()) m->SetColorsForNewBall();
     changeRandomColor = true;
 }

@@ -207,16 +207,16 @@ TEST_F(BoardTest, LauncherBallsKeepToTheColoursOnTheBoard) {
 
 TEST_F(BoardTest, BoardColourSetSkipsSpecialsAndPoppedBalls) {
     StartLevelFile(FixtureLevel("kinds"));
-    mainscript::GetColorsInGame();
+    creatorBall::GetColorsInGame();
     std::vector<BallColor> got;
-    for (auto& [k, c] : mainscript::colorsDict) got.push_back(c);
+    for (auto& [k, c] : creatorBall::colorsInGame) got.push_back(c);
     // red, blue, yellow (the spider ball), in order of first occurrence; plus3, fire and the
     // centre ball add nothing.
     EXPECT_EQ(got, (std::vector<BallColor>{BallColor::red, BallColor::blue, BallColor::yellow}));
     for (auto& r : Builder().CreatedBalls)
         if (r && r->gameObject().tag == "blue") r->gameObject().tag = "Ball";
-    mainscript::GetColorsInGame();
-    EXPECT_EQ(mainscript::colorsDict.size(), 2u);
+    creatorBall::GetColorsInGame();
+    EXPECT_EQ(creatorBall::colorsInGame.size(), 2u);
 }
 
 TEST_F(BoardTest, DelayedCheckComesDueHalfASecondAfterTheLastArming) {

@@ -21,6 +21,8 @@ protected:
         builder = o->AddComponent<creatorBall>();
         controller = o->AddComponent<mainscript>();
         mainscript::Instance = controller;
+        // The builder reports the level to its host (PlayHost), which Awake would install.
+        PlayHost::Install(controller);
     }
     std::vector<BallColor> Colors() {
         std::vector<BallColor> v;

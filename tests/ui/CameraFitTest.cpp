@@ -4,8 +4,8 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "shooter/ColliderToTheSide.h"
 #include "support/GameSceneTest.h"
-#include "ui/ColliderToTheSide.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/ColliderToTheSide.h"
+#include "shooter/ColliderToTheSide.h"
 
 #include "ball/ball.h"
 #include "level/ObjectNames.h"
