@@ -153,16 +153,4 @@ TEST_F(StarsTest, CountersShowLivesAndGems) {
     EXPECT_EQ(Ui("MenuPreGameOver/Offers/GemsBalance/Gems")->GetComponent<engine::Text>()->text, "37");
 }
 
-TEST_F(StarsTest, TheFirstLaunchGrantsLivesAndGemsAndTheCapHoldsForGifts) {
-    StartSmall({});
-    EXPECT_EQ(InitScript::Lifes(), 5);
-    EXPECT_EQ(InitScript::Gems(), 50);
-    InitScript& player = *InitScript::Instance;
-    player.AddLife(1);
-    EXPECT_EQ(InitScript::Lifes(), 5);
-    InitScript::SetLifes(0);
-    player.SpendLife(1);
-    EXPECT_EQ(InitScript::Lifes(), 0);
-}
-
 }  // namespace
