@@ -57,6 +57,15 @@ void GamePlay::Start() {
             },
             g);
     }
+    // The launcher character sulks when the lose screen starts; the listener goes with it.
+    if (ShootFx* fx = ShootFx::instance.Get()) {
+        engine::Ref<ShootFx> r = fx;
+        onLose.Add(
+            [r] {
+                if (ShootFx* x = r.Get()) x->OnLose();
+            },
+            fx);
+    }
 }
 
 void GamePlay::Update() {

@@ -131,6 +131,7 @@ void AnimationManager::BuyMoreBall() {
     if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::WaitAfterClose);
     if (ShootFx* fx = ShootFx::instance.Get()) {
         if (engine::Animator* a = fx->mon_animator.Get()) a->SetTrigger("more_balls");
+        fx->VisibleFoxThrow(true);
     }
     gameObject().SetActive(false);
     // A pending out-of-moves check must not end the level that has just been given moves.

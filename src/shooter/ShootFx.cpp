@@ -74,6 +74,27 @@ void ShootFx::Update() {
     }
 }
 
+void ShootFx::OnWinBegin() {
+    if (engine::Animator* mon = mon_animator.Get()) mon->SetTrigger("win");
+    ShowEndPose("Win");
+}
+
+void ShootFx::OnLose() {
+    if (engine::Animator* mon = mon_animator.Get()) mon->SetTrigger("lose");
+    ShowEndPose("Lose");
+}
+
+void ShootFx::ShowEndPose(const char* pose) {
+    VisibleFoxThrow(false);
+    engine::SkeletonAnimation* end = foxWinLose.Get();
+    if (end) end->SetAnimation(0, pose, true);
+}
+
+void ShootFx::VisibleFoxThrow(bool visible) {
+    if (engine::SkeletonAnimation* f = fox.Get()) f->gameObject().SetActive(visible);
+    if (engine::SkeletonAnimation* end = foxWinLose.Get()) end->gameObject().SetActive(!visible);
+}
+
 void ShootFx::CancelShoot() {
     preventShoot = true;
     Invoke([this] { preventShoot = false; }, 0.5f);

@@ -8,7 +8,9 @@ class SkeletonAnimation;
 }  // namespace engine
 
 // The shooter of the game scene: turns the cannon towards the held pointer and tells the
-// launcher character when an aim starts and when a shot is released.
+// launcher character when an aim starts and when a shot is released. The character throws while
+// play goes on (`fox`) and cheers or sulks at the end of a level (`foxWinLose`); only one of the
+// two shows at a time.
 class ShootFx : public engine::Component {
 public:
     static inline engine::Ref<ShootFx> instance;
@@ -38,6 +40,13 @@ public:
     // up, counter-clockwise positive, wrapped to (-230, 130] and clamped to ±65.
     static float AimAngle(engine::Vec3 head, engine::Vec3 pointer);
 
+    // The end poses: the win sequence sends "OnWinBegin"; the state holder calls OnLose when the
+    // lose screen starts. Both hide the thrower and loop the end pose.
+    void OnWinBegin();
+    void OnLose();
+    // The thrower when true (play goes on after a lost level), the end pose when false.
+    void VisibleFoxThrow(bool visible);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -50,10 +59,14 @@ public:
             .Field("fox", &ShootFx::fox)
             .Field("foxWinLose", &ShootFx::foxWinLose)
             .Field("shotEffect", &ShootFx::shotEffect)
-            .Message("CancelShoot", &ShootFx::CancelShoot);
+            .Message("CancelShoot", &ShootFx::CancelShoot)
+            .Message("OnWinBegin", &ShootFx::OnWinBegin)
+            .Message("OnLose", &ShootFx::OnLose);
     }
 
 private:
     // The thrower's throw: "Throw" once, then "Idel" looped.
     void Throw();
+    // Hides the thrower and shows the end pose `pose` looped.
+    void ShowEndPose(const char* pose);
 };
