@@ -23,6 +23,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 #include "play/GamePlay.h"
+#include "play/GameSound.h"
 #include "play/mainscript.h"
 #include "shooter/Button.h"
 #include "shooter/DrawLine.h"
@@ -192,6 +193,14 @@ engine::Sequence ball::ShootBall() {
     LevelData::SetLimitAmountDisplay(LevelData::LimitAmountDisplay() - 1);
     onBallLaunched.Raise(&gameObject());
     mainscript::StopControl = false;
+}
+
+void ball::PlayOneShotSound(int index) {
+    GameSound::PlayOneShotSound(index);
+}
+
+void ball::PlayOneShotSwish() {
+    GameSound::PlayOneShotSwish(0);
 }
 
 void ball::SetVelocity() {

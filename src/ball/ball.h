@@ -243,9 +243,10 @@ private:
     void Wobble();
     // The contact rules shared by trigger and collision contacts.
     void HandleContact(engine::Collider2D& other);
-    // Calls into sound and the wheel (stand-ins until they land).
+    // The shot's swish and the numbered effects, through the game's sound player.
     static void PlayOneShotSwish();
     static void PlayOneShotSound(int index);
+    // Turns the wheel (a stand-in until it lands).
     static void RotateWheel(engine::Vec3 target, engine::Vec3 position);
     // A small key or panda leaves its ball (its flight comes with the pandas).
     void FreeSmallPandaKey();

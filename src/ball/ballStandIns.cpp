@@ -37,16 +37,10 @@ engine::Sequence ball::ThunderVBall() {
     co_return;
 }
 
-// --- effects, sound and the wheel ----------------------------------------------------------------
+// --- effects and the wheel ----------------------------------------------------------------------
 
 // Stand-in: no thunder sweep is shown (ThunderParticleMove on "ThunderParticle").
 void ball::StartThunderParticle(float /*y*/) {}
-
-// Stand-in: no effect sound (SoundBase.PlayOneShotSound).
-void ball::PlayOneShotSound(int /*index*/) {}
-
-// Stand-in: the shot is silent (SoundBase.PlayOneShotSwish).
-void ball::PlayOneShotSwish() {}
 
 // Stand-in: the wheel does not turn (LockLevelRounded.Rotate).
 void ball::RotateWheel(engine::Vec3 /*target*/, engine::Vec3 /*position*/) {}

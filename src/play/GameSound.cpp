@@ -8,8 +8,8 @@ namespace {
 // In effect order: click, bug, bug gone, pot splash, boiling, hit, wheel, spark, win, game over,
 // star, scoring, low moves, applause, out of moves, boom, black hole, coins, coins dropping.
 constexpr const char* kClips[GameSound::kCount] = {
-    "click", "bounce", "pop2",    "drop", "pop3", "stick", "tick", "booster", "win", "popup",
-    "star",  "coin",   "warning", "win",  "lose", "bomb",  "bomb", "coin",    "coin"};
+    "click", "bounce", "pop2",    "drop", "pop3", "stick", "tick",       "booster", "win", "popup",
+    "star",  "coin",   "warning", "win",  "lose", "bomb",  "black_hole", "coin",    "coin"};
 
 void Play(const char* clip) {
     engine::Camera* cam = engine::Camera::main();

@@ -574,6 +574,22 @@ def bomb():
     return finish(reverb(x, 0.15, 1.1, 0.6, tail=0.6), -2.5), SR
 
 
+@sound("black_hole", "a ball swallowed by a black hole: swirling fall into a deep gulp")
+def black_hole():
+    rng = random.Random(83)
+    dur = 0.9
+    # The swirl: a falling tone whose wobble quickens as it spirals in.
+    fall = path((0, 880), (0.55, 140), (dur, 70))
+    wobble = lambda t: fall(t) * (1 + 0.06 * math.sin(TAU * (6 * t + 9 * t * t)))
+    swirl = tone(wobble, dur, ((1, 1.0), (2, 0.3), (3, 0.12)))
+    swirl = mul(swirl, shape(dur, [(0, 0), (0.04, 0.8), (0.45, 1.0), (0.75, 0.5), (dur, 0)]))
+    rush = svf(noise(dur, rng), path((0, 3500), (0.6, 300), (dur, 150)), 2.5, "band")
+    rush = mul(rush, shape(dur, [(0, 0), (0.1, 1), (0.6, 0.6), (dur, 0)]))
+    gulp = mul(tone(glide(140, 45, 0.06), 0.35, ((1, 1.0), (2, 0.15))), env(0.35, 0.004, 0.1))
+    x = mix((swirl, 0, 0.7), (rush, 0, 0.5), (gulp, 0.55, 0.9))
+    return finish(reverb(x, 0.2, 1.0, 0.5, tail=0.5), -3.5), SR
+
+
 @sound("booster", "booster activated: rising shimmer into a sparkling arpeggio")
 def booster():
     rng = random.Random(81)

@@ -293,6 +293,14 @@ int Audio::PlayingCount() {
     return static_cast<int>(S().voices.size());
 }
 
+std::vector<std::string> Audio::PlayingClips() {
+    PruneVoices();
+    std::vector<std::string> out;
+    for (const Voice& v : S().voices)
+        if (v.clip) out.push_back(v.clip->name());
+    return out;
+}
+
 uint64_t Audio::PlayMusic(std::string_view clipName, float volume, bool loop) {
     ClipEntry* e = Entry(clipName, false);
     if (!e) return 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 
@@ -43,6 +44,8 @@ public:
     static void SetVolume(uint64_t voice, float volume);
     // Voices still playing, music aside.
     static int PlayingCount();
+    // The clip names of those voices, oldest first (what a scene is sounding, for tests and tools).
+    static std::vector<std::string> PlayingClips();
 
     // Music: playing a track replaces the one before.
     static uint64_t PlayMusic(std::string_view clipName, float volume, bool loop);
