@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,46 @@ TEST_F(DetachTest, TheWinTossThrowsALauncherBallUpWhileMovesAreShown) {
         EXPECT_EQ(body->gravityScale(), 1);
         driver.Wait(6);
         EXPECT_FALSE(o) << "it comes down and leaves below the screen";
+    }
+}
+
+TEST_F(DetachTest, OnAWheelWhatIsCutFromTheCentreBallFallsAndTheCentreStays) {
+    for (bool keepOne : {false, true}) {
+        SCOPED_TRACE(keepOne ? "one neighbour of the centre kept" : "the centre's ring popped");
+        Restart("wheel");
+        ASSERT_EQ(LevelData::mode, ModeGame::Rounded);
+        Frame(15);
+        Ref<ball> centre = mainscript::Instance->centerBall;
+        ASSERT_TRUE(centre);
+        std::vector<Ref<GameObject>> ring, rest;
+        for (auto& r : centre->nearBalls)
+            if (r.Get() != &centre->gameObject()) ring.push_back(r);
+        ASSERT_EQ(ring.size(), 6u);
+        for (auto& r : Builder().CreatedBalls) {
+            GameObject* o = &r->gameObject();
+            if (r != centre && std::find(ring.begin(), ring.end(), Ref<GameObject>(o)) == ring.end())
+                rest.emplace_back(o);
+        }
+        ASSERT_FALSE(rest.empty());
+        // A burst pops the ring around the centre, all of it or all but one ball.
+        for (size_t k = keepOne ? 1 : 0; k < ring.size(); ++k) centre->DestroySingle(ring[k].Get());
+        driver.Wait(0.55f);
+        ASSERT_EQ(Builder().ballDestroy, BallDestroyType::None) << "the check has run";
+        int fell = 0;
+        for (auto& o : rest) fell += Falling(o);
+        EXPECT_EQ(fell, keepOne ? 0 : static_cast<int>(rest.size()));
+        ASSERT_TRUE(centre);
+        EXPECT_EQ(centre->gameObject().layer(), 9);
+        EXPECT_FALSE(centre->falling);
+        // The centre's list was rebuilt from what touches it now.
+        std::vector<GameObject*> listed;
+        for (auto& r : centre->nearBalls)
+            if (r) listed.push_back(r.Get());
+        std::vector<GameObject*> expected{&centre->gameObject()};
+        if (keepOne) expected.push_back(ring[0].Get());
+        std::sort(listed.begin(), listed.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected);
     }
 }
 

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "level/LevelData.h"
 #include "level/MeshRegister.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Quat.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -11,6 +13,7 @@
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "shooter/Button.h"
+#include "shooter/ShootFx.h"
 #include "support/ShotSceneTest.h"
 
 using engine::GameObject;
@@ -230,6 +233,45 @@ TEST_F(FlightTest, OnlyAFireBallIsRemovedOutsideTheBoardsBand) {
         o->transform().SetPosition({0, c.y, -10});
         Frame(15);  // its pop takes 0.2 s
         EXPECT_EQ(!ref, c.removed);
+    }
+}
+
+TEST_F(FlightTest, ABlackHoleSwallowsAShotThatTouchesItWhilePlaying) {
+    struct Case {
+        GameState state;
+        bool swallowed;
+    };
+    for (Case c : {Case{GameState::Playing, true}, Case{GameState::WaitForTarget2, false}}) {
+        SCOPED_TRACE(c.swallowed ? "playing" : "waiting for the target");
+        Restart("redblue");
+        WaitBoardStill();
+        ASSERT_NE(WaitReady(), nullptr);
+        GamePlay::Instance->SetGameStatus(c.state);
+        // The ball of the first row straight above the cannon is a black hole.
+        Vec2 head = ShootFx::instance->cannon_head->transform().position().xy();
+        int column = NearestSlot({head.x, SlotPos(0, 0).y}).second;
+        engine::Ref<GameObject> hole = At(0, column);
+        ASSERT_TRUE(hole);
+        hole->tag = "black_hole";
+        engine::Ref<ball> shot = Launch();
+        driver.Shoot(0);
+        while (shot && !shot->setTarget) Frame();
+        // Flying at the ball itself rather than at a slot predicted beside it.
+        shot->TakePrediction(nullptr);
+        Builder().targetBall = nullptr;
+        bool heard = false;
+        for (int i = 0; i < 120 && shot && shot->setTarget; ++i) {
+            Frame();
+            auto clips = engine::Audio::PlayingClips();
+            heard |= std::find(clips.begin(), clips.end(), "black_hole") != clips.end();
+        }
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(heard, c.swallowed);
+        EXPECT_EQ(shot->destroyed, c.swallowed);
+        driver.Wait(0.4f);
+        EXPECT_EQ(!shot, c.swallowed) << "popped and gone";
+        EXPECT_TRUE(hole && hole->layer() == 9 && Slot(0, column)->busy.Get() == hole.Get())
+            << "the hole stays";
     }
 }
 

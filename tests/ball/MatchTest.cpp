@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/ui/Text.h"
+#include "play/GamePlay.h"
 #include "play/ScorePopup.h"
 #include "support/PopSceneTest.h"
 #include "ui/TextManager.h"
@@ -219,6 +220,39 @@ TEST_F(MatchTest, MatchingShotsInARowRaiseTheComboAndTheSixthBringsTheRain) {
     EXPECT_EQ(mainscript::Instance->ComboCount(), 0);
     EXPECT_FALSE(rain->activeSelf());
     EXPECT_EQ(mainscript::doubleScore, 1);
+}
+
+TEST_F(MatchTest, ALightTouchingTheLandedBallPopsWithIt) {
+    struct Case {
+        const char* what;
+        int lightColumn;
+        bool cloud;
+        GameState state;
+        bool pops;
+    };
+    // The shot lands at (1, 3) beside a green at (1, 2); the light is a red ball.
+    const Case cases[] = {
+        {"beside", 4, false, GameState::Playing, true},
+        {"two slots away", 5, false, GameState::Playing, false},
+        {"beside, with a cloud beside too", 4, true, GameState::Playing, true},
+        {"beside, while waiting for the target", 4, false, GameState::WaitForTarget2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart("empty");
+        std::string row = "..g........";
+        row[static_cast<size_t>(c.lightColumn)] = 'r';
+        Board({"sssssssssss", row});
+        Ref<GameObject> light = At(1, c.lightColumn);
+        light->tag = "light";
+        if (c.cloud) At(1, 2)->tag = "cloud";
+        Ref<GameObject> green = At(1, 2);
+        GamePlay::Instance->SetGameStatus(c.state);
+        Ref<GameObject> shot = Land(1, 3, kBlue);
+        EXPECT_EQ(Popping(light), c.pops);
+        EXPECT_EQ(Popping(shot), c.pops);
+        EXPECT_FALSE(Popping(green));
+    }
 }
 
 }  // namespace

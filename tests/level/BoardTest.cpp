@@ -1,4 +1,7 @@
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "ball/ball.h"
 #include "level/BallMeshRegister.h"
@@ -9,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
@@ -240,6 +244,47 @@ TEST_F(BoardTest, LightEffectsArePooledTwenty) {
     int active = 0;
     for (auto& l : b.lights) active += l->activeSelf();
     EXPECT_EQ(active, 20);
+}
+
+TEST_F(BoardTest, TheStartUpScanPutsEveryMapBallInTheSlotUnderIt) {
+    StartLevelFile(FixtureLevel("full"));
+    creatorBall& b = Builder();
+    ASSERT_FALSE(b.CreatedBalls.empty());
+    std::set<const Grid*> taken;
+    for (auto& r : b.CreatedBalls) {
+        ball* x = r.Get();
+        ASSERT_TRUE(x && x->grid) << (x ? x->gameObject().name : "gone");
+        EXPECT_EQ(x->grid->busy.Get(), &x->gameObject());
+        EXPECT_TRUE(taken.insert(x->grid.Get()).second) << "two balls in one slot";
+        engine::Vec2 d = x->grid->transform().position().xy() - x->transform().position().xy();
+        EXPECT_LT(d.Length(), 0.2f) << x->gameObject().name;
+        EXPECT_EQ(x->grid->x, x->row);
+    }
+    // And no slot claims a ball that is not on the board.
+    int busy = 0;
+    for (int r = 0; r <= creatorBall::rows; ++r)
+        for (int c = 0; c < creatorBall::columns; ++c) busy += b.matrixGrid[r][c]->busy.Get() != nullptr;
+    EXPECT_EQ(busy, static_cast<int>(b.CreatedBalls.size()));
+}
+
+TEST_F(BoardTest, BallsAreAboutATwelfthOfTheVisibleWidthAndKeepTheirSizeWithinALevel) {
+    StartLevel(1);
+    BallMeshRegister& factory = *BallMeshRegister::instance;
+    GameObject* first = &Builder().CreatedBalls.front()->gameObject();
+    // The template's sprite at scale 1.
+    float sprite = factory.box.Get()->GetComponent<engine::SpriteRenderer>()->SpriteSize().x;
+    ASSERT_GT(sprite, 0);
+    float visible = 2 * engine::Camera::main()->orthographicSize / 1920.f * 1080.f;
+    float origin = visible / sprite / 12 - 0.1f;
+    EXPECT_NEAR(factory.originScale, origin, 1e-5f);
+    EXPECT_NEAR(factory.scaleBall, origin + 0.107f, 1e-5f);
+    EXPECT_NEAR(first->transform().localScale().x, origin + 0.102f, 1e-5f);
+    EXPECT_NEAR(first->transform().localScale().x * sprite, visible / 12, 0.01f);
+    // A different screen later in the level makes no difference to new balls.
+    engine::Screen::Set(1080, 2340, 420);
+    GameObject* later = Builder().createBall(0, -3, 0, 1, true, 0);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->transform().localScale(), first->transform().localScale());
 }
 
 }  // namespace

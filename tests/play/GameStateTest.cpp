@@ -3,9 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ball/ball.h"
 #include "level/Grid.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/InitScript.h"
@@ -136,6 +138,36 @@ TEST_F(GameStateTest, AWinSavesProgressAndOpensTheLevelCompleteWindow) {
         EXPECT_EQ(State(), GameState::Win);
         EXPECT_EQ(winEnds, c.winEnds);
     }
+}
+
+TEST_F(GameStateTest, TheWinDropsTheBoardAndWaitsForEveryBallToGoWithinFiveSeconds) {
+    StartSmall({});
+    WaitBoardStill();
+    // Something tagged as a ball that never falls out of sight, and a board ball that stops on
+    // the way down: both go five seconds after the drop.
+    engine::Ref<GameObject> stray = GameObject::Create("Stray");
+    stray->tag = "Ball";
+    engine::Ref<GameObject> caught = At(0, 0);
+    engine::Ref<GameObject> other = At(0, 5);
+    Key(KeyCode::W);
+    float start = Now();
+    Wait(0.95f);
+    EXPECT_FALSE(caught->GetComponent<ball>()->falling);
+    ASSERT_TRUE(WaitFor([&] { return caught->GetComponent<ball>()->falling; }, 0.1f));
+    float drop = Now();
+    EXPECT_NEAR(drop - start, 1, 0.02f);
+    EXPECT_TRUE(other->GetComponent<ball>()->falling);
+    Frame();
+    caught->GetComponent<engine::Rigidbody2D>()->SetSimulated(false);
+    // The falling board balls leave below the screen well before.
+    ASSERT_TRUE(WaitFor([&] { return !other; }, 4));
+    ASSERT_TRUE(WaitFor([&] { return !stray || !caught; }, 5));
+    EXPECT_NEAR(Now() - drop, 5, 0.02f);
+    EXPECT_FALSE(stray);
+    EXPECT_FALSE(caught);
+    EXPECT_FALSE(Shown("MenuComplete"));
+    // The last ball gone, the sequence looks again within 0.1 s and opens the window.
+    ASSERT_TRUE(WaitFor([] { return Shown("MenuComplete"); }, 0.2f));
 }
 
 TEST_F(GameStateTest, StoredStarsNeverGoDownAndTheBestScoreOnlyRises) {

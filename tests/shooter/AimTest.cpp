@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "level/MeshRegister.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Quat.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shooter/DrawLine.h"
@@ -216,6 +217,51 @@ TEST_F(AimTest, AQuickTapAimsAtTheTapAndShootsThere) {
     GameObject* slot = landed->busyMesh.Get();
     ASSERT_NE(slot, nullptr);
     EXPECT_GT(slot->transform().position().x, fromX);
+}
+
+TEST_F(AimTest, TheCannonBodyTurnsBackHalfASecondAfterAShot) {
+    StartLevelFile(FixtureLevel("empty"));
+    ASSERT_NE(WaitReady(), nullptr);
+    GameObject& body = *ShootFx::instance->cannon_animator;
+    // As a recoil would leave it.
+    body.transform().SetLocalRotation(engine::Quat::Euler(0, 0, 12));
+    ASSERT_TRUE(driver.Shoot(25));
+    driver.Wait(0.45f);
+    EXPECT_NEAR(body.transform().localRotation().ZDegrees(), 12, 1e-3f);
+    driver.Wait(0.05f);
+    EXPECT_EQ(body.transform().localRotation(), engine::Quat::Identity());
+}
+
+TEST_F(AimTest, ACancelledShootKeepsTheAimForHalfASecond) {
+    StartLevelFile(FixtureLevel("empty"));
+    ASSERT_NE(WaitReady(), nullptr);
+    ShootFx& fx = *ShootFx::instance;
+    auto& thrower = *fx.fox;
+    GameObject& body = *fx.cannon_animator;
+    for (float after : {0.2f, 0.55f}) {
+        SCOPED_TRACE(after);
+        ASSERT_NE(WaitReady(), nullptr);
+        body.transform().SetLocalRotation(engine::Quat::Euler(0, 0, 12));
+        fx.gameObject().SendMessage("CancelShoot");
+        driver.Wait(after - 5 * kFrame);
+        for (int i = 0; i < 5; ++i) driver.Aim(SceneDriver::ShotPoint(-15));
+        driver.Release();
+        bool cancelled = after < 0.5f;
+        // A cancelled release neither throws nor ends the aim nor turns the cannon back.
+        EXPECT_EQ(thrower.CurrentAnimation(), cancelled ? "Idel" : "Throw");
+        EXPECT_EQ(fx.ReadyShoot(), cancelled);
+        driver.Wait(0.6f);
+        EXPECT_EQ(body.transform().localRotation() == engine::Quat::Identity(), !cancelled);
+        if (cancelled) {
+            // The next release, once the half second is over, shoots as usual.
+            ASSERT_NE(WaitReady(), nullptr);
+            driver.Aim(SceneDriver::ShotPoint(-15));
+            driver.Release();
+            EXPECT_EQ(thrower.CurrentAnimation(), "Throw");
+            EXPECT_FALSE(fx.ReadyShoot());
+        }
+        ASSERT_TRUE(driver.Settle(6));
+    }
 }
 
 }  // namespace

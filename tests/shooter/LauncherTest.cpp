@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "ball/ball.h"
@@ -7,30 +8,32 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/Counter.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "progress/InitScript.h"
 #include "shooter/Button.h"
-#include "shooter/Shot.h"
+#include "shooter/ShootFx.h"
 #include "shooter/bouncer.h"
-#include "support/GameSceneTest.h"
+#include "support/PlaySceneTest.h"
 
 using engine::GameObject;
 using engine::Vec3;
 
 namespace {
 
-class LauncherTest : public gametest::GameSceneTest {
+class LauncherTest : public gametest::PlaySceneTest {
 protected:
     int created = 0;
 
     void TearDown() override {
         Grid::onCreateBall.Clear();
         Button::OverSwitch = false;
-        GameSceneTest::TearDown();
+        PlaySceneTest::TearDown();
     }
     // A small Vertical level with the given move limit: one row of red and blue balls.
     void StartSmallLevel(int limit) {
@@ -53,6 +56,32 @@ protected:
     }
     static engine::Vec3 ScreenOf(const char* name) {
         return engine::Camera::main()->WorldToScreenPoint(At(name));
+    }
+    static engine::SkeletonAnimation& Thrower() { return *ShootFx::instance->fox; }
+    static engine::SkeletonAnimation& EndPose() { return *ShootFx::instance->foxWinLose; }
+    // Which of the two characters shows: the thrower or the end pose, never both.
+    static std::string Showing() {
+        bool thrower = Thrower().gameObject().activeInHierarchy();
+        bool end = EndPose().gameObject().activeInHierarchy();
+        if (thrower && !end) return "thrower " + Thrower().CurrentAnimation();
+        if (end && !thrower) return "end " + EndPose().CurrentAnimation();
+        return thrower ? "both" : "neither";
+    }
+    static bool Sounding(const char* clip) {
+        auto clips = engine::Audio::PlayingClips();
+        return std::find(clips.begin(), clips.end(), clip) != clips.end();
+    }
+    // Balls of the win toss: out of the launcher, on the falling layer, drawn in front.
+    static std::vector<ball*> Tossed() {
+        std::vector<ball*> out;
+        for (GameObject* o : engine::Scene::Get().AllObjects()) {
+            ball* b = o->GetComponent<ball>();
+            auto* sr = o->GetComponent<engine::SpriteRenderer>();
+            if (b && o->layer() == 13 && o->tag == "Ball" && !o->transform().parent() && sr &&
+                sr->sortingLayerName == "Foreground")
+                out.push_back(b);
+        }
+        return out;
     }
     void PressChange() {
         Vec3 p = ScreenOf(Button::kChange);
@@ -243,64 +272,94 @@ TEST_F(LauncherTest, TheSwapDoesNothingWhenItMayNot) {
     }
 }
 
-TEST_F(LauncherTest, AtAWinTheRemainingMovesBecomeBallsForTheToss) {
-    StartSmallLevel(6);
-    Frame(30);
-    ASSERT_NE(Held(Grid::kCatapult), nullptr);
-    ASSERT_NE(Held(Grid::kSecond), nullptr);
-    EXPECT_EQ(LevelData::LimitAmount(), 4);
-    GamePlay::Instance->SetGameStatus(GameState::Win);
-    // The win-begin notification empties both boxes.
-    Box(Grid::kCatapult).OnWin();
-    Box(Grid::kSecond).OnWin();
-    EXPECT_EQ(Held(Grid::kCatapult), nullptr);
-    EXPECT_EQ(Held(Grid::kSecond), nullptr);
-    // Then one ball a frame, made at the launch box and handed on at once, until no move is left.
-    for (int left = 3; left >= 0; --left) {
-        Frame();
-        EXPECT_EQ(LevelData::LimitAmount(), left);
-        EXPECT_EQ(Held(Grid::kSecond), nullptr);
-        EXPECT_EQ(Held(Grid::kCatapult), nullptr);
-    }
-    Frame(3);
-    EXPECT_EQ(LevelData::LimitAmount(), 0);
-    EXPECT_FALSE(Grid::stillHaveBalls);
-}
-
-TEST_F(LauncherTest, TheThrowerIdlesAndEveryPoseFindsItsParts) {
+TEST_F(LauncherTest, EveryLaunchShowsTheFlashAndTheThrowAndPlaysTheSwish) {
     StartSmallLevel(5);
-    GameObject* launcher = GameObject::Find("Launcher");
-    auto* fox = GameObject::Find("Launcher/Thrower")->GetComponent<engine::SkeletonAnimation>();
-    GameObject& winLose = launcher->transform().Find("ThrowerWinLose")->gameObject();
-    EXPECT_FALSE(winLose.activeSelf());
-    EXPECT_EQ(fox->CurrentAnimation(), "Idel");
-    engine::LogCapture log;
-    for (const char* pose : {"Throw", "Idel"}) EXPECT_TRUE(fox->SetAnimation(0, pose, false)) << pose;
-    winLose.SetActive(true);
-    auto* end = winLose.GetComponent<engine::SkeletonAnimation>();
-    for (const char* pose : {"Win", "Lose"}) EXPECT_TRUE(end->SetAnimation(0, pose, true)) << pose;
-    Frame(30);
-    // The first sound of a run says once that there is no sound device: not a missing part.
-    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Warning) << line.text;
-}
-
-TEST_F(LauncherTest, TheMuzzleFlashShowsOnEveryShotAndHidesItself) {
-    StartSmallLevel(5);
-    GameObject* flash = GameObject::Create("Flash");
-    auto* sprite = flash->AddComponent<engine::SpriteRenderer>();
-    flash->SetActive(false);
-    flash->AddComponent<Shot>()->ShotAnim = {"muzzle_flash", "sparkle"};
+    GameObject& flash =
+        GameObject::Find("Shooter")->transform().Find("Cannon/cannon_head/Shot")->gameObject();
+    auto* picture = flash.GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(Showing(), "thrower Idel");
     for (int shot = 0; shot < 2; ++shot) {
         SCOPED_TRACE(shot);
-        flash->SetActive(true);
-        EXPECT_EQ(sprite->sprite, "muzzle_flash");
-        Frame(6);  // 0.1 s: the second picture
-        EXPECT_EQ(sprite->sprite, "sparkle");
-        Frame(12);  // 0.3 s
-        EXPECT_TRUE(flash->activeSelf());
-        Frame(6);  // past 0.08 + 0.08 + 0.2
-        EXPECT_FALSE(flash->activeSelf());
+        engine::Ref<ball> b = WaitReady();
+        ASSERT_TRUE(b);
+        EXPECT_FALSE(flash.activeSelf());
+        for (int i = 0; i < 5; ++i) driver.Aim(SceneDriver::ShotPoint(shot ? -20.f : 20.f));
+        driver.Release();
+        // The throw starts at the release, the flash and the swish with the launch 0.13 s later.
+        EXPECT_EQ(Showing(), "thrower Throw");
+        EXPECT_FALSE(flash.activeSelf());
+        ASSERT_TRUE(WaitFor([&] { return b && b->launched; }, 0.3f));
+        EXPECT_TRUE(flash.activeSelf());
+        EXPECT_EQ(picture->sprite, "muzzle_flash");
+        EXPECT_TRUE(Sounding("swish"));
+        Wait(0.2f);
+        EXPECT_TRUE(flash.activeSelf());
+        EXPECT_EQ(Showing(), "thrower Throw");
+        // One picture of 0.08 s and 0.2 s more; the thrower idles 0.4 s after the release.
+        Wait(0.1f);
+        EXPECT_FALSE(flash.activeSelf());
+        EXPECT_EQ(Showing(), "thrower Idel");
+        ASSERT_TRUE(driver.Settle(6));
     }
+}
+
+TEST_F(LauncherTest, AtAWinTheRemainingMovesAreTossedAndTheThrowerCheers) {
+    // Two target balls that one shot of their colour pops.
+    StartSmall({.limit = 20, .target = 2, .colors = 1, .rows = "0 0 0 0 1 1 0 0 0 0 0\n"});
+    ASSERT_NE(WaitReady(), nullptr);
+    ASSERT_NE(Held(Grid::kSecond), nullptr);
+    for (int i = 0; i < 5; ++i) driver.Aim({0, 2});
+    driver.Release();
+    // Twenty moves less the shot: every one of them is tossed.
+    const int moves = 19;
+    ASSERT_TRUE(WaitFor([] { return State() == GameState::Win; }, 5));
+    // Both boxes were full: the win begins by handing both balls on, and the thrower cheers.
+    EXPECT_EQ(Held(Grid::kCatapult), nullptr);
+    EXPECT_EQ(Held(Grid::kSecond), nullptr);
+    EXPECT_EQ(Showing(), "end Win");
+    // Then one ball a frame from the moves left, made at the launch box and tossed at once.
+    int left = LevelData::LimitAmount();
+    Frame();
+    EXPECT_EQ(LevelData::LimitAmount(), left - 1);
+    ASSERT_TRUE(WaitFor([] { return LevelData::LimitAmount() == 0; }, 1));
+    Frame(2);
+    EXPECT_EQ(Held(Grid::kCatapult), nullptr);
+    EXPECT_EQ(Held(Grid::kSecond), nullptr);
+    EXPECT_FALSE(Grid::stillHaveBalls);
+    // Each toss waits 0.3 s, then the ball leaves the launcher upwards, in front of the board.
+    Wait(0.35f);
+    std::vector<ball*> tossed = Tossed();
+    EXPECT_EQ(static_cast<int>(tossed.size()), moves);
+    EXPECT_EQ(LevelData::LimitAmountDisplay(), 0);
+    float launcherY = At(Grid::kCatapult).y;
+    std::vector<engine::Ref<GameObject>> toss;
+    for (ball* b : tossed) toss.emplace_back(&b->gameObject());
+    Wait(0.2f);
+    int risen = 0;
+    for (auto& o : toss) risen += o && o->transform().position().y > launcherY + 0.5f;
+    EXPECT_EQ(risen, moves);
+    EXPECT_EQ(Showing(), "end Win");
+    ASSERT_TRUE(WaitFor([] { return Shown("MenuComplete"); }, 12));
+    EXPECT_EQ(Showing(), "end Win");
+}
+
+TEST_F(LauncherTest, TheThrowerSulksAtALossAndThrowsAgainWhenMovesAreBought) {
+    StartSmall({.limit = 1});
+    InitScript::SetGems(50);
+    ASSERT_TRUE(driver.Shoot(30));
+    ASSERT_TRUE(WaitFor([] { return State() == GameState::GameOver; }, 3));
+    // The lose screen starts 0.2 s later.
+    EXPECT_EQ(Showing(), "thrower Idel");
+    Wait(0.25f);
+    EXPECT_EQ(Showing(), "end Lose");
+    ASSERT_TRUE(WaitFor([] { return Shown("MenuPreGameOver"); }, 2));
+    Wait(0.4f);
+    Press("MenuPreGameOver/Offers/BuyMoves");
+    ASSERT_EQ(State(), GameState::WaitAfterClose);
+    EXPECT_EQ(Showing(), "thrower Idel");
+    // The next shot throws again.
+    ASSERT_TRUE(driver.Shoot(-30));
+    EXPECT_EQ(Showing(), "thrower Throw");
 }
 
 }  // namespace

@@ -30,14 +30,15 @@ protected:
         int mode = 0;
         int limit = 20;
         int target = 5;
+        int colors = 2;
         int star1 = 10, star2 = 20, star3 = 30;
         // Rows of the map, top first.
         std::string rows = "1 3 1 3 1 3 1 3 1 3 1\n";
     };
     void StartSmall(const Level& l) {
         std::filesystem::path file = prefsDir / "level.txt";
-        std::ofstream(file) << "MODE " << l.mode << "\nSIZE 11/70\nLIMIT 0/" << l.limit
-                            << "\nCOLOR LIMIT 2\nSTARS " << l.star1 << "/" << l.star2 << "/" << l.star3
+        std::ofstream(file) << "MODE " << l.mode << "\nSIZE 11/70\nLIMIT 0/" << l.limit << "\nCOLOR LIMIT "
+                            << l.colors << "\nSTARS " << l.star1 << "/" << l.star2 << "/" << l.star3
                             << "\nTARGET " << l.target << "\n"
                             << l.rows;
         StartLevelFile(file.string());
