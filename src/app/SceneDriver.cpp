@@ -140,6 +140,20 @@ bool SceneDriver::Shoot(float degrees, float maxSeconds) {
     return ready;
 }
 
+bool SceneDriver::Boost(BoostType kind, float maxSeconds) {
+    bool ready = LaunchReady();
+    for (float t = 0; !ready && t < maxSeconds; t += frameTime_) {
+        Frame();
+        ready = LaunchReady();
+    }
+    GameObject* held = LaunchBox::Held(LaunchBox::kCatapult);
+    ball* b = held ? held->GetComponent<ball>() : nullptr;
+    if (!ready || !b) return false;
+    b->SetBoost(kind);
+    if (mainscript* m = mainscript::Instance.Get()) m->boostType = kind;
+    return true;
+}
+
 bool SceneDriver::Swap() {
     GameObject* change = GameObject::Find(ObjectName::SwapButton);
     if (!change) return false;
@@ -274,15 +288,23 @@ std::string SceneDriver::StateLine() {
     j["launch"] = TagOf(LaunchBox::Held(LaunchBox::kCatapult));
     j["next"] = TagOf(LaunchBox::Held(LaunchBox::kSecond));
     json board = json::array();
+    json specials = json::array();
     if (creatorBall* cb = creatorBall::Instance.Get()) {
         for (int r = 0; r <= creatorBall::rows; ++r) {
             for (int c = 0; c < creatorBall::columns; ++c) {
                 Grid* g = cb->matrixGrid[static_cast<size_t>(r)][static_cast<size_t>(c)].Get();
                 GameObject* o = g ? g->busy.Get() : nullptr;
                 if (o) board.push_back(json::array({r, c, o->tag}));
+                const ball* b = o ? o->GetComponent<ball>() : nullptr;
+                if (!b) continue;
+                if (b->isChainBall) specials.push_back(json::array({r, c, "chain"}));
+                if (b->isSpiderBall) specials.push_back(json::array({r, c, "spider"}));
+                if (b->fireBall) specials.push_back(json::array({r, c, "fireBall"}));
+                if (b->isThunderV) specials.push_back(json::array({r, c, "isThunderV"}));
             }
         }
     }
     j["board"] = std::move(board);
+    j["specials"] = std::move(specials);
     return j.dump();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Vec2.h"
 #include "platform/input/KeyCode.h"
+#include "play/BoostType.h"
 
 // Drives a running game scene headless, the way a player would: frames of a fixed time, the
 // pointer held and released at world points, the swap button, developer keys, and a summary
@@ -34,6 +35,10 @@ public:
     // the pointer held for 5 frames 5 units from the cannon head at `degrees` from straight up
     // (positive to the left), then released. False when no ball became ready in time.
     bool Shoot(float degrees, float maxSeconds = 5);
+    // Frames until the launch box holds a ball that may be shot (at most `maxSeconds`), then
+    // turns it into the booster ball of `kind` as the booster buttons do: the launch ball's
+    // SetBoost and the controller's boostType. False when no ball became ready in time.
+    bool Boost(BoostType kind, float maxSeconds = 5);
     // Presses and releases the swap button "Change". False when the scene has none.
     bool Swap();
     // A developer key held for one frame.
@@ -54,7 +59,8 @@ public:
     void WaitWobble(float maxSeconds = 3);
     // Where the aim point goes for a shot at `degrees`: 5 units from the cannon head.
     static engine::Vec2 ShotPoint(float degrees);
-    // {"time":…,"frame":…,"GameStatus":"Playing",…,"board":[[row,col,"tag"],…]}
+    // {"time":…,"frame":…,"GameStatus":"Playing",…,"board":[[row,col,"tag"],…],
+    //  "specials":[[row,col,"chain"|"spider"|"fireBall"|"isThunderV"],…]}
     static std::string StateLine();
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 class Grid;
 class creatorBall;
+enum class BoostType : int;
 
 // The life of one ball: on the board, waiting in the launcher, in flight, popping or falling.
 class ball : public engine::Component {
@@ -197,18 +199,46 @@ public:
     void Win();
     engine::Sequence WinRoutine2();
 
-    // Special balls: the chain breaks used by popping (ballPop.cpp), and stand-ins for the rest
-    // (ballStandIns.cpp).
-    void OffChain(engine::GameObject* chained);
-    void DestroyChain(engine::GameObject* obj, bool isBoost);
-    void SpiderBallCheck();
-    static engine::Sequence ResetThunderV();
+    // Chains (ballChain.cpp): a landing ball frees the chained balls of its colour next to it,
+    // and the release spreads through chained neighbours of that colour every 0.1 s.
     engine::Sequence CheckBallChain();
-    engine::Sequence Create3Ball(engine::Ref<engine::GameObject> other);
-    void DestroyAround(engine::GameObject* other);
-    void DestroyGridThunderBall();
-    engine::Sequence ThunderVBall();
+    void OffChain(engine::GameObject* chained);
+    // Hides the spent chains (no link left) of this ball's colour next to `obj`.
+    void DestroyChain(engine::GameObject* obj, bool isBoost);
+
+    // Special balls on the board (ballSpecials.cpp).
+    // Tags fire and thunder never take: the big target pieces and the board's empty parts.
+    static bool ProtectedTag(std::string_view tag);
+    // After a shot without a match: active spiders next to this ball take their neighbours.
+    void SpiderBallCheck();
+    // The whole neighbourhood of this fire ball, itself included.
     void DestroyGridFireBall();
+    // The balls whose centres lie within 0.2 of this ball's height, across the board; a fire
+    // ball among them brings its neighbourhood.
+    std::vector<engine::Ref<engine::GameObject>> GetGridThunderBall();
+    void DestroyGridThunderBall();
+    // The vertical thunder booster: a staggered column of 12 steps upwards, popped from the
+    // bottom with a pause at each empty step, then the booster itself.
+    engine::Sequence ThunderVBall();
+    std::vector<engine::Ref<engine::GameObject>> GetThunderVList();
+    static engine::Sequence ResetThunderV();
+    // A plus-three ball touched by this shot: popped, then three plus markers 0.1 s apart.
+    engine::Sequence Create3Ball(engine::Ref<engine::GameObject> other);
+    // A plus-three ball caught by a blast: three plus markers 0.2 s apart. Run it on the game
+    // controller (see RunOnController): the blast's ball pops long before the third marker.
+    static engine::Sequence DestroyPlus3(engine::Ref<engine::GameObject> obj);
+    static void RunOnController(engine::Component& fallback, engine::Sequence s);
+
+    // Boosters (ballBoost.cpp).
+    // Turns this launcher ball into the booster ball of `boostType` (colour, bomb, horizontal
+    // or vertical thunder), undoing an earlier booster look first.
+    void SetBoost(BoostType boostType);
+    // Shows the booster look `boosts[index]` (0 colour, 1 fire, 2 horizontal, 3 vertical thunder).
+    bool ShowsBoost(size_t index) const;
+    void ResetParent();
+    // The colour booster touching `other`: every ordinary ball of its colour in its row and the
+    // 12 rows above.
+    void DestroyAround(engine::GameObject* other);
     // The thunder sweep across the board at height y (a stand-in until effects land).
     static void StartThunderParticle(float y);
 

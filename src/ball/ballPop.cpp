@@ -1,4 +1,4 @@
-// Popping: one ball or a matched list, the burst, leaving the board, and the chain breaks.
+// Popping: one ball or a matched list, the burst, and leaving the board.
 #include <algorithm>
 
 #include "ball/ball.h"
@@ -233,33 +233,6 @@ engine::Sequence ball::explode() {
     }
     engine::Log::Debug("Destroy");
     engine::Destroy(&self);
-}
-
-void ball::DestroyChain(engine::GameObject* obj, bool /*isBoost*/) {
-    ball* ob = obj ? obj->GetComponent<ball>() : nullptr;
-    if (!ob) return;
-    const std::string& tag = gameObject().tag;
-    for (const engine::Ref<engine::GameObject>& r :
-         std::vector<engine::Ref<engine::GameObject>>(ob->nearBalls)) {
-        engine::GameObject* g = r.Get();
-        if (!g || g == &gameObject() || g->tag != tag) continue;
-        ball* gb = g->GetComponent<ball>();
-        if (!gb || !gb->isChainBall || gb->numberOfJoits != 0) continue;
-        // A spent chain: hidden with its burst; the ball stays chained until it is reached.
-        engine::Transform* chain = g->transform().Find(ObjectName::Chain);
-        if (!chain || !chain->gameObject().activeSelf()) continue;
-        chain->gameObject().SetActive(false);
-        if (EffectManager* fx = EffectManager::instance.Get())
-            fx->ChainExplosion(g->transform().position() + engine::Vec3{0, 0, -20});
-    }
-}
-
-void ball::OffChain(engine::GameObject* chained) {
-    if (!chained) return;
-    if (EffectManager* fx = EffectManager::instance.Get())
-        fx->ChainExplosion(chained->transform().position() + engine::Vec3{0, 0, -20});
-    if (engine::Transform* chain = chained->transform().Find(ObjectName::Chain))
-        chain->gameObject().SetActive(false);
 }
 
 engine::Sequence ball::ResetThunderV() {

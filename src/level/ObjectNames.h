@@ -31,8 +31,15 @@ inline constexpr const char* BallSearch = "Ball_Search";
 inline constexpr const char* RotateWheel = "RotateWheel";
 // The children that make a launcher ball a booster ball ("Rainbow" is found within a name).
 inline constexpr const char* Rainbow = "Rainbow";
+inline constexpr const char* RainbowChild = "Rainbow(Clone)";
+inline constexpr const char* Fireball = "Fireball(Clone)";
 inline constexpr const char* ThunderH = "ThunderH(Clone)";
 inline constexpr const char* ThunderV = "ThunderV(Clone)";
+// The templates those children are copied from.
+inline constexpr const char* RainbowTemplate = "Particles/Rainbow";
+inline constexpr const char* FireballTemplate = "Particles/Fireball";
+inline constexpr const char* ThunderHTemplate = "Particles/ThunderH";
+inline constexpr const char* ThunderVTemplate = "Particles/ThunderV";
 
 // The launcher: the launch box, the box with the next ball, the box the next ball comes from,
 // and the swap button.

@@ -61,9 +61,10 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
     const nlohmann::ordered_json& last = lines[2];
     std::vector<std::string> keys;
     for (auto& [k, v] : first.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "time", "frame", "GameStatus", "score", "stars", "TargetCounter", "TotalTargets",
-                        "limitAmount", "limitAmountDisplay", "ComboCount", "launch", "next", "board"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"time", "frame", "GameStatus", "score", "stars", "TargetCounter",
+                                        "TotalTargets", "limitAmount", "limitAmountDisplay", "ComboCount",
+                                        "launch", "next", "board", "specials"}));
     EXPECT_EQ(first["GameStatus"], "Playing");
     EXPECT_EQ(first["TotalTargets"], 11);
     EXPECT_EQ(first["limitAmountDisplay"], 20);
@@ -84,14 +85,31 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
     EXPECT_EQ(lines[1], lines[2]) << "the closing line repeats the state after the last command";
 }
 
+TEST_F(RunScriptTest, BoostTurnsTheLaunchBallAndTheStateListsTheMarkedBoardBalls) {
+    // Row 2 of the fixture holds a chained red ball at column 2 and a spider ball at column 3.
+    std::string level = std::string(HEXPOP_SOURCE_DIR) + "/tests/data/levels/kinds.txt";
+    std::string out, err;
+    ASSERT_EQ(Run(level, Script("boost BombBallBoost\nstate\n"), out, err), 0) << err;
+    auto lines = Lines(out);
+    ASSERT_EQ(lines.size(), 2u) << out;
+    const nlohmann::ordered_json& s = lines[0];
+    EXPECT_EQ(s["launch"], "Ball") << "a booster ball has no colour";
+    EXPECT_EQ(s["specials"], nlohmann::ordered_json::parse(R"([[2, 2, "chain"], [2, 3, "spider"]])"));
+}
+
 TEST_F(RunScriptTest, AMalformedLineStopsBeforeAnythingRunsAndIsNamed) {
     struct Case {
         const char* script;
         const char* named;
     };
     const Case cases[] = {
-        {"state\naim 1\n", "line 2"}, {"shoot left\n", "line 1"}, {"# fine\n\nwait 1\njump\n", "line 4"},
-        {"key Q\n", "line 1"},        {"settle 1 2\n", "line 1"},
+        {"state\naim 1\n", "line 2"},
+        {"shoot left\n", "line 1"},
+        {"# fine\n\nwait 1\njump\n", "line 4"},
+        {"key Q\n", "line 1"},
+        {"settle 1 2\n", "line 1"},
+        {"boost Rainbow\n", "line 1"},
+        {"wait 1\nboost FiveBallsBoost\n", "line 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -15,9 +15,22 @@ namespace gametest {
 class PopSceneTest : public ShotSceneTest {
 protected:
     // Kinds by letter: b g r v y plain blue, green, red, violet, yellow; s stone; B chained blue;
-    // S spider blue; P large panda; K large key. Anything else is an empty slot.
+    // R chained red; S spider blue; P large panda; K large key; c centre ball; f fire; t thunder;
+    // p plus-three; w water. Anything else is an empty slot.
     static int Kind(char c) {
         switch (c) {
+            case 'R':
+                return 23;
+            case 'c':
+                return 7;
+            case 'f':
+                return 32;
+            case 't':
+                return 33;
+            case 'p':
+                return 31;
+            case 'w':
+                return 34;
             case 'b':
                 return 1;
             case 'g':
@@ -56,6 +69,11 @@ protected:
                 ball* b = o->GetComponent<ball>();
                 b->grid = Slot(row, static_cast<int>(c));
                 b->row = row;
+                // As the level builder keeps its rows (the colour ball reads them).
+                auto& rowsOfBalls = Builder().ballRows;
+                if (rowsOfBalls.size() <= static_cast<size_t>(row))
+                    rowsOfBalls.resize(static_cast<size_t>(row) + 1);
+                rowsOfBalls[static_cast<size_t>(row)].ballCol.emplace_back(b);
                 made.push_back(b);
             }
         }

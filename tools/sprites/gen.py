@@ -787,3 +787,99 @@ def panda_free():
     b += group(face, 45, 34, 0.72)
     svg("panda_free", 90, 90, b, d)
 panda_free()
+
+# ---------- booster balls and their marks ----------
+RAINBOW = ["#e8323c", "#ff9a1e", "#ffdc3c", "#5ad24a", "#3a94ee", "#7a3fd0"]
+def ball_rainbow():
+    d = ball_defs("rb", "#ffffff", "#ffffff", "#d8d8e8", "#8a8aa8", shade=0.35)
+    # six coloured sectors meeting a little left of centre, under the shading and gloss
+    b = ""
+    for i, col in enumerate(RAINBOW):
+        a0 = math.radians(i * 60 - 90); a1 = math.radians((i + 1) * 60 - 90)
+        b += (f'  <path d="M 55 55 L {f(55 + 55*math.cos(a0))} {f(55 + 55*math.sin(a0))} '
+              f'A 55 55 0 0 1 {f(55 + 55*math.cos(a1))} {f(55 + 55*math.sin(a1))} Z" fill="{col}"/>\n')
+    b += f'  <circle cx="55" cy="55" r="55" fill="url(#rbshade)"/>\n'
+    b += '  <circle cx="55" cy="55" r="20" fill="#ffffff" fill-opacity="0.85"/>\n'
+    b += f'  <path d="{star_d(55, 55, 15, 6, 5)}" fill="#ffd23a" stroke="#b06a00" stroke-width="1.6" stroke-linejoin="round"/>\n'
+    b += '  <circle cx="55" cy="55" r="53.9" fill="none" stroke="#3a2a5a" stroke-width="2.2" stroke-opacity="0.9"/>\n'
+    b += ball_gloss("rb", 0.8)
+    svg("ball_rainbow", 110, 110, b, d)
+ball_rainbow()
+
+def ball_bomb():
+    d, b = std_ball("bm", "#8a8f9c", "#3a3e48", "#22252c", "#0c0d10", "#050608", shade=0.55)
+    d += radial("bmc", 55, 62, 40, [(0, "#ffd86a", 0.9), (0.5, "#ff7a1e", 0.55), (1, "#ff3a12", 0)])
+    b += '  <circle cx="55" cy="62" r="40" fill="url(#bmc)"/>\n'
+    for c in ["M 55 62 L 40 44 L 34 48", "M 55 62 L 76 50 L 82 36", "M 55 62 L 62 86 L 56 96", "M 55 62 L 32 72"]:
+        b += f'  <path d="{c}" fill="none" stroke="#ffb02a" stroke-width="3.4" stroke-linejoin="round" stroke-linecap="round"/>\n'
+        b += f'  <path d="{c}" fill="none" stroke="#fff3b0" stroke-width="1.4" stroke-linejoin="round" stroke-linecap="round"/>\n'
+    b += f'  <path d="{FLAME}" fill="#ffcf3a" transform="translate(55 66) scale(0.34) translate(-55 -96)"/>\n'
+    b += f'  <path d="{FLAME}" fill="#fffbe6" transform="translate(55 64) scale(0.16) translate(-55 -96)"/>\n'
+    b += ball_gloss("bm", 0.55)
+    svg("ball_bomb", 110, 110, b, d)
+ball_bomb()
+
+def arrow(x, y, rot, col):
+    return f'  <path d="M 0 -9 L 12 0 L 0 9 L 3 0 Z" transform="translate({f(x)} {f(y)}) rotate({f(rot)})" fill="{col}" stroke="#0a1c66" stroke-width="1.4" stroke-linejoin="round"/>\n'
+def ball_thunder_dir(name, rot):
+    d, b = std_ball("th" + name[-1], "#b8f0ff", "#1f7cff", "#1649c8", "#0a1c66", "#081650", shade=0.5)
+    d += linear("tb" + name[-1], 40, 10, 70, 100, [(0, "#fffbd0"), (0.45, "#ffe14a"), (1, "#ffb012")])
+    g = f'  <path d="{BOLT}" fill="#0a1c66" fill-opacity="0.45" transform="translate(2 3)"/>\n'
+    g += f'  <path d="{BOLT}" fill="url(#tb{name[-1]})" stroke="#7a4a00" stroke-width="2.6" stroke-linejoin="round"/>\n'
+    b += f'  <g transform="rotate({rot} 55 55) translate(55 55) scale(0.8) translate(-55 -55)">\n{g}  </g>\n'
+    for sgn in (-1, 1):
+        ang = rot + (0 if sgn > 0 else 180)
+        x = 55 + 40 * math.cos(math.radians(ang)); y = 55 + 40 * math.sin(math.radians(ang))
+        b += arrow(x, y, ang, "#ffffff")
+    b += ball_gloss("th" + name[-1], 0.8)
+    svg(name, 110, 110, b, d)
+ball_thunder_dir("ball_thunderh", 0)
+ball_thunder_dir("ball_thunderv", -90)
+
+def fx_rainbow_ring():
+    b = ""
+    for i in range(12):
+        a0 = math.radians(i * 30); a1 = math.radians(i * 30 + 20)
+        col = RAINBOW[i % 6]
+        b += (f'  <path d="M {f(70 + 66*math.cos(a0))} {f(70 + 66*math.sin(a0))} A 66 66 0 0 1 '
+              f'{f(70 + 66*math.cos(a1))} {f(70 + 66*math.sin(a1))}" fill="none" stroke="{col}" stroke-width="6" stroke-linecap="round" stroke-opacity="0.9"/>\n')
+    for i in range(6):
+        a = math.radians(i * 60 + 15)
+        b += f'  <path d="{star_d(70 + 62*math.cos(a), 70 + 62*math.sin(a), 6, 1.8, 4)}" fill="#ffffff"/>\n'
+    svg("fx_rainbow_ring", 140, 140, b)
+fx_rainbow_ring()
+
+def fx_fireball_flames():
+    d = linear("ffo", 0, 0, 0, 1, [(0, "#fff3a6"), (0.5, "#ffa21e"), (1, "#ff4a12", 0.2)], units="objectBoundingBox")
+    b = ""
+    for i in range(8):
+        a = i * 45
+        b += (f'  <path d="{FLAME}" fill="url(#ffo)" fill-opacity="0.85" '
+              f'transform="rotate({a} 75 75) translate(75 10) scale(0.3 0.38) translate(-55 -96) rotate(180 55 55)"/>\n')
+    svg("fx_fireball_flames", 150, 150, b, d)
+fx_fireball_flames()
+
+def fx_thunder(name, w, h, vertical):
+    d = radial("fxg", w / 2, h / 2, max(w, h) / 2, [(0, "#9ef0ff", 0.5), (1, "#4fc8ff", 0)])
+    b = f'  <ellipse cx="{w/2}" cy="{h/2}" rx="{w/2}" ry="{h/2}" fill="url(#fxg)"/>\n'
+    L = max(w, h) / 2
+    for sgn in (-1, 1):
+        pts = []
+        for k in range(7):
+            t = 36 + (L - 40) * k / 6
+            off = (6 if k % 2 else -6)
+            pts.append((t * sgn, off))
+        path = "M " + " L ".join(f"{f(w/2 + (o if vertical else t))} {f(h/2 + (t if vertical else o))}" for t, o in pts)
+        b += f'  <path d="{path}" fill="none" stroke="#4fc8ff" stroke-width="7" stroke-linejoin="round" stroke-linecap="round" stroke-opacity="0.6"/>\n'
+        b += f'  <path d="{path}" fill="none" stroke="#ffffff" stroke-width="2.6" stroke-linejoin="round" stroke-linecap="round"/>\n'
+    svg(name, w, h, b, d)
+fx_thunder("fx_thunder_h", 240, 70, False)
+fx_thunder("fx_thunder_v", 70, 240, True)
+
+def plus_marker():
+    d, b = std_ball("pm", "#dcffc0", "#5ad24a", "#35a83a", "#17702a", "#125f22")
+    b += '  <path d="M 55 28 L 55 82 M 28 55 L 82 55" stroke="#17702a" stroke-width="20" stroke-linecap="round"/>\n'
+    b += '  <path d="M 55 28 L 55 82 M 28 55 L 82 55" stroke="#ffffff" stroke-width="13" stroke-linecap="round"/>\n'
+    b += ball_gloss("pm", 0.8)
+    svg("plus_marker", 66, 66, f'  <g transform="scale(0.6)">\n{b}  </g>\n', d)
+plus_marker()
