@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/SceneDriver.h"
@@ -14,6 +15,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/resources/Resources.h"
+#include "play/BoostType.h"
 #include "play/GamePlay.h"
 
 namespace hexpop {
@@ -89,6 +91,13 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
             engine::KeyCode k;
             if (w.size() != 2 || !ParseKey(w[1], k)) return fail("needs one of the keys W, L, D, M: key K");
             c.text = w[1];
+        } else if (c.name == "boost") {
+            std::optional<BoostType> kind = w.size() == 2 ? BoostTypeFromName(w[1]) : std::nullopt;
+            if (!kind || *kind == BoostType::FiveBallsBoost || *kind == BoostType::None)
+                return fail(
+                    "needs a booster ball kind: boost ColorBallBoost|BombBallBoost|ThunderHBallBoost|"
+                    "ThunderVBallBoost");
+            c.text = w[1];
         } else if (c.name == "screenshot") {
             if (w.size() != 2) return fail("needs a file: screenshot FILE.png");
             c.text = w[1];
@@ -140,6 +149,10 @@ int RunCommand::Run(const Options& o) {
         } else if (c.name == "shoot") {
             if (!driver.Shoot(c.numbers[0]))
                 std::fprintf(stderr, "hexpop run: line %d: no ball was ready to shoot within 5 s\n", c.line);
+        } else if (c.name == "boost") {
+            if (!driver.Boost(*BoostTypeFromName(c.text)))
+                std::fprintf(stderr, "hexpop run: line %d: no ball was ready for the booster within 5 s\n",
+                             c.line);
         } else if (c.name == "swap") {
             if (!driver.Swap())
                 std::fprintf(stderr, "hexpop run: line %d: no swap button \"Change\"\n", c.line);

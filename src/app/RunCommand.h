@@ -40,7 +40,7 @@ public:
     struct Command {
         std::string name;
         std::vector<float> numbers;
-        std::string text;  // the key of `key`, the file of `screenshot`
+        std::string text;  // the key of `key`, the kind of `boost`, the file of `screenshot`
         int line = 0;
     };
 
