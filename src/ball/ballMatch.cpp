@@ -75,6 +75,9 @@ void ball::destroy(std::vector<Ref<GameObject>> b, float speed, bool isColorBall
             if (kind && !kind->IsSpiderActive()) {
                 if (auto* clip = S->GetComponent<engine::Animation>(); clip && clip->GetClip("spider"))
                     clip->Play("spider");
+                else
+                    // The clip's end spins the web; without a clip the web is spun at once.
+                    kind->EndSpiderAnimation();
             }
             for (Ref<GameObject>& r : b) {
                 GameObject* e = r.Get();

@@ -261,7 +261,11 @@ void ball::SpiderBallCheck() {
     }
     if (spiders.empty() || ballSpecial()) return;
     for (ball* spider : spiders) {
-        for (const Ref<GameObject>& r : std::vector<Ref<GameObject>>(spider->nearBalls)) {
+        // The colour check may run before the landing has linked this ball into the spider's
+        // list; it touches the spider all the same.
+        std::vector<Ref<GameObject>> around(spider->nearBalls);
+        if (!findInArray(around, &gameObject())) around.emplace_back(&gameObject());
+        for (const Ref<GameObject>& r : around) {
             GameObject* g = r.Get();
             ball* gb = g ? g->GetComponent<ball>() : nullptr;
             auto* kind = g ? g->GetComponent<ColorBallScript>() : nullptr;

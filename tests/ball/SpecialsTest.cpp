@@ -311,6 +311,26 @@ TEST_F(SpecialsTest, ActiveSpidersTakeTheirNeighboursOnlyAfterAShotWithoutAMatch
     }
 }
 
+TEST_F(SpecialsTest, ASpiderCaughtInAMatchWakesAndSpinsItsWebOverItsNeighbours) {
+    // Blue, spider, blue in row 1; the blue shot at (2, 4) touches (1, 3) and the spider.
+    Board({"sssssssssss", "...bSb.b..."});
+    Ref<GameObject> spider = At(1, 4), left = At(1, 3), right = At(1, 5), away = At(1, 7);
+    Land(2, 4, kBlue);
+    Wait(0.3f);
+    EXPECT_TRUE(spider->GetComponent<ColorBallScript>()->IsSpiderActive());
+    for (const Ref<GameObject>& o : {left, right}) {
+        EXPECT_TRUE(Standing(o, 1, o == left ? 3 : 5)) << "spared";
+        EXPECT_EQ(o->tag, Tag::Spider);
+    }
+    EXPECT_EQ(away->tag, BallColorName(BallColor::blue));
+    EXPECT_EQ(At(0, 4)->tag, Tag::Stone) << "anchors are never taken";
+    // A later miss beside the woken spider is taken into the web.
+    Wait(1);
+    Ref<GameObject> miss = Land(2, 5, kRed);
+    Wait(0.3f);
+    EXPECT_EQ(miss->tag, Tag::Spider);
+}
+
 TEST_F(SpecialsTest, ABoostTurnsTheLaunchBallAndUndoesTheBoostBeforeIt) {
     ball* b = WaitReady();
     ASSERT_NE(b, nullptr);
