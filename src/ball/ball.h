@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -207,8 +206,6 @@ public:
     void DestroyChain(engine::GameObject* obj, bool isBoost);
 
     // Special balls on the board (ballSpecials.cpp).
-    // Tags fire and thunder never take: the big target pieces and the board's empty parts.
-    static bool ProtectedTag(std::string_view tag);
     // After a shot without a match: active spiders next to this ball take their neighbours.
     void SpiderBallCheck();
     // The whole neighbourhood of this fire ball, itself included.

@@ -54,7 +54,7 @@ void AddNew(List& list, GameObject* o) {
 void AddFireNeighbourhood(List& list, const ball& fire) {
     for (const Ref<GameObject>& r : fire.nearBalls) {
         GameObject* g = r.Get();
-        if (g && !ball::ProtectedTag(g->tag)) AddNew(list, g);
+        if (g && !Tag::IsProtected(g->tag)) AddNew(list, g);
     }
 }
 
@@ -80,11 +80,6 @@ void DropWheel(GameObject& plus) {
 
 }  // namespace
 
-bool ball::ProtectedTag(std::string_view tag) {
-    return tag == Tag::CenterBall || tag == Tag::LargePanda || tag == Tag::LargeKey ||
-           tag.find(Tag::Animal) != std::string_view::npos || tag.find(Tag::Empty) != std::string_view::npos;
-}
-
 void ball::RunOnController(engine::Component& fallback, engine::Sequence s) {
     engine::Component* owner = mainscript::Instance.Get();
     if (!owner || !owner->gameObject().activeInHierarchy()) owner = &fallback;
@@ -97,7 +92,7 @@ void ball::DestroyGridFireBall() {
     List list;
     for (const Ref<GameObject>& r : std::vector<Ref<GameObject>>(nearBalls)) {
         GameObject* n = r.Get();
-        if (!n || Listed(list, n) || ProtectedTag(n->tag)) continue;
+        if (!n || Listed(list, n) || Tag::IsProtected(n->tag)) continue;
         ball* nb = n->GetComponent<ball>();
         if (nb && nb->ShowsBoost(2)) {
             // A horizontal thunder booster beside the fire sweeps its row instead of popping.
@@ -124,7 +119,7 @@ std::vector<Ref<GameObject>> ball::GetGridThunderBall() {
             ball* b = r.Get();
             if (!b) continue;
             GameObject* g = &b->gameObject();
-            if (Listed(list, g) || ProtectedTag(g->tag)) continue;
+            if (Listed(list, g) || Tag::IsProtected(g->tag)) continue;
             float y = g->transform().position().y;
             if (y <= y0 - kThunderBand || y >= y0 + kThunderBand) continue;
             if (g->tag == Tag::Fire) {
@@ -187,7 +182,7 @@ std::vector<Ref<GameObject>> ball::GetThunderVList() {
             GameObject* B = g ? g->Busy() : nullptr;
             if (!B) {
                 list.emplace_back(nullptr);
-            } else if (ProtectedTag(B->tag)) {
+            } else if (Tag::IsProtected(B->tag)) {
                 engine::Log::Debug("Add Null");
                 list.emplace_back(nullptr);
             } else {

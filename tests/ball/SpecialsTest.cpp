@@ -7,6 +7,7 @@
 #include "creatures/PlusBall.h"
 #include "level/LevelData.h"
 #include "level/ObjectNames.h"
+#include "level/PhysicsLayer.h"
 #include "level/Tags.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -136,7 +137,8 @@ TEST_F(SpecialsTest, AFireBoosterPiercesFourteenBallsAndStopsAtTheFifteenth) {
     auto standing = [] {
         int n = 0;
         for (GameObject* o : engine::Scene::Get().AllObjects())
-            if (o->name.starts_with(ObjectName::Ball) && o->layer() == 9 && o->GetComponent<ball>()->grid)
+            if (o->name.starts_with(ObjectName::Ball) && o->layer() == Layer::Ball &&
+                o->GetComponent<ball>()->grid)
                 ++n;
         return n;
     };
