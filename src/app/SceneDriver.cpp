@@ -10,6 +10,7 @@
 #include "ball/ball.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/LockLevelRounded.h"
 #include "level/ObjectNames.h"
 #include "level/PhysicsLayer.h"
 #include "level/Tags.h"
@@ -287,6 +288,8 @@ std::string SceneDriver::StateLine() {
     j["ComboCount"] = m ? m->ComboCount() : 0;
     j["launch"] = TagOf(LaunchBox::Held(LaunchBox::kCatapult));
     j["next"] = TagOf(LaunchBox::Held(LaunchBox::kSecond));
+    LockLevelRounded* wheel = LockLevelRounded::Instance.Get();
+    j["angle"] = wheel ? json(wheel->Turned()) : json(nullptr);
     json board = json::array();
     json specials = json::array();
     if (creatorBall* cb = creatorBall::Instance.Get()) {

@@ -273,7 +273,7 @@ private:
     // The shot's swish and the numbered effects, through the game's sound player.
     static void PlayOneShotSwish();
     static void PlayOneShotSound(int index);
-    // Turns the wheel (a stand-in until it lands).
+    // Turns the wheel of a Rounded level after a landing.
     static void RotateWheel(engine::Vec3 target, engine::Vec3 position);
     // A small key or panda leaves its ball (its flight comes with the pandas).
     void FreeSmallPandaKey();

@@ -10,6 +10,7 @@
 #include "level/BallMeshRegister.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/LockLevelRounded.h"
 #include "level/ObjectNames.h"
 #include "level/PhysicsLayer.h"
 #include "level/Tags.h"
@@ -470,4 +471,9 @@ engine::Sequence ball::PlayHitAnimCor(Vec3 newBallPos, float force, AnimTable* a
         if (GameObject* slot = busyMesh.Get()) transform().SetPosition(slot->transform().position());
         setPositionOrigin = false;
     }
+}
+
+// The landing's push on a Rounded level's wheel.
+void ball::RotateWheel(engine::Vec3 target, engine::Vec3 position) {
+    if (LockLevelRounded* wheel = LockLevelRounded::Instance.Get()) wheel->Rotate(target, position);
 }

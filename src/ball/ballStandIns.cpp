@@ -8,10 +8,8 @@
 // (spideranimation.DestroySpider on the ball's child "spider").
 void ball::DestroySpider(engine::GameObject* /*spiderBall*/) {}
 
-// --- effects and the wheel ----------------------------------------------------------------------
+// --- effects ----------------------------------------------------------------------------------
 
 // Stand-in: no thunder sweep is shown (ThunderParticleMove on "ThunderParticle").
 void ball::StartThunderParticle(float /*y*/) {}
 
-// Stand-in: the wheel does not turn (LockLevelRounded.Rotate).
-void ball::RotateWheel(engine::Vec3 /*target*/, engine::Vec3 /*position*/) {}

@@ -14,8 +14,12 @@ inline constexpr const char* Meshes = "-Meshes";
 inline constexpr const char* BallParent = "-Ball";
 inline constexpr const char* TopBorder = "TopBorder";
 inline constexpr const char* GameOverBorder = "GameOverBorder";
+// The ceiling of a Rounded level, a child of "Shooter" that only those levels switch on.
 inline constexpr const char* RoundedLevelBorder = "borderForRoundedLevels";
+inline constexpr const char* Shooter = "Shooter";
 inline constexpr const char* LevelBuilder = "Creator";
+// The picture of a Rounded level's wheel, under "-Meshes".
+inline constexpr const char* Wheel = "Wheel";
 inline constexpr const char* LandingMarker = "Ball_GPS";
 inline constexpr const char* Music = "Music";
 

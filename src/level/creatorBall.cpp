@@ -12,6 +12,7 @@
 #include "level/Grid.h"
 #include "level/LevelData.h"
 #include "level/LevelText.h"
+#include "level/LockLevelRounded.h"
 #include "level/MeshRegister.h"
 #include "level/ObjectNames.h"
 #include "level/PhysicsLayer.h"
@@ -74,12 +75,20 @@ void creatorBall::Awake() {
 
     // 4. A wheel is fixed about its pivot; every other board scrolls.
     if (LevelData::mode == ModeGame::Rounded) {
+        // Instead of the top border, a ceiling and a floor below the screen keep a shot that
+        // missed the wheel in play until it comes back to it.
+        if (GameObject* shooter = GameObject::Find(ObjectName::Shooter)) {
+            if (engine::Transform* ceiling = shooter->transform().Find(ObjectName::RoundedLevelBorder))
+                ceiling->gameObject().SetActive(true);
+        }
         if (GameObject* top = GameObject::Find(ObjectName::TopBorder)) {
             top->transform().SetParent(nullptr);
             if (auto* sr = top->GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(false);
         }
-        if (GameObject* meshes = GameObject::Find(ObjectName::Meshes))
+        if (GameObject* meshes = GameObject::Find(ObjectName::Meshes)) {
             meshes->transform().SetPosition({0, 1.5f, 0});
+            if (!meshes->GetComponent<LockLevelRounded>()) meshes->AddComponent<LockLevelRounded>();
+        }
         if (PlayHost* host = PlayHost::Get()) host->BoardFixed();
     } else {
         StartCoroutine(MoveLevel());

@@ -64,7 +64,7 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
     EXPECT_EQ(keys,
               (std::vector<std::string>{"time", "frame", "GameStatus", "score", "stars", "TargetCounter",
                                         "TotalTargets", "limitAmount", "limitAmountDisplay", "ComboCount",
-                                        "launch", "next", "board", "specials"}));
+                                        "launch", "next", "angle", "board", "specials"}));
     EXPECT_EQ(first["GameStatus"], "Playing");
     EXPECT_EQ(first["TotalTargets"], 11);
     EXPECT_EQ(first["limitAmountDisplay"], 20);
