@@ -6,6 +6,7 @@
 #include "ball/ball.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
+#include "level/LockLevelRounded.h"
 #include "level/ObjectNames.h"
 #include "level/PhysicsLayer.h"
 #include "level/Tags.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr float kReadyTimeout = 20;
 // A scroll request waits 1 s before the board glides: a board still for longer has settled.
 constexpr float kStillFor = 1.2f;
+// Within about two degrees of where it is going.
+constexpr float kWheelStill = 0.9998f;
 
 bool PlayOver() {
     GameState s = GamePlay::Status();
@@ -33,6 +36,13 @@ bool PlayOver() {
 float BoardY() {
     GameObject* board = GameObject::Find(ObjectName::Meshes);
     return board ? board->transform().position().y : 0;
+}
+
+// A wheel still easing into its last push would move the slots under the fan of aims.
+bool WheelTurning() {
+    LockLevelRounded* wheel = LockLevelRounded::Instance.Get();
+    if (!wheel) return false;
+    return std::abs(engine::Quat::Dot(wheel->transform().rotation(), wheel->newRot)) < kWheelStill;
 }
 
 std::string HeldTag(const char* box) {
@@ -98,14 +108,30 @@ AutoplayBot::Outcome AutoplayBot::Evaluate(const Board& board, Slot s, const std
     }
     Outcome out;
     int sameAround = static_cast<int>(group.size()) - 1;
+    // A wheel is won once nothing touches its centre ball: what touches it is what counts.
+    std::optional<Slot> centre;
+    if (LevelData::mode == ModeGame::Rounded) {
+        for (int r = 0; r < kRows && !centre; ++r)
+            for (int c = 0; c < kColumns && !centre; ++c)
+                if (auto& cell = b[static_cast<size_t>(r)][static_cast<size_t>(c)]; cell && cell->anchor)
+                    centre = Slot{r, c};
+    }
+    auto touchesCentre = [&centre](Slot x) {
+        if (!centre) return false;
+        for (Slot n : Neighbours(*centre))
+            if (n.row == x.row && n.col == x.col) return true;
+        return false;
+    };
     if (group.size() < 3) {
-        // No pop: build towards one, high on the board.
-        out.value = 2.0 * sameAround - 0.02 * s.row;
+        // No pop: build towards one, high on the board (on a wheel, away from its centre).
+        out.value = 2.0 * sameAround - (centre ? (touchesCentre(s) ? 1.5 : 0) : 0.02 * s.row);
         return out;
     }
+    int centreFreed = 0;
     out.popped = static_cast<int>(group.size());
     for (Slot g : group) {
         if (at(g)->target) ++out.targets;
+        if (touchesCentre(g)) ++centreFreed;
         at(g).reset();
     }
     // What no longer hangs on an anchor falls.
@@ -136,9 +162,16 @@ AutoplayBot::Outcome AutoplayBot::Evaluate(const Board& board, Slot s, const std
             if (!cell || held[static_cast<size_t>(r)][static_cast<size_t>(c)]) continue;
             ++out.fallen;
             if (cell->target) ++out.targets;
+            if (touchesCentre({r, c})) ++centreFreed;
         }
     }
-    out.value = 20 + 100.0 * out.targets + out.popped + 1.5 * out.fallen;
+    if (centre) {
+        bool alone = true;
+        for (Slot n : Neighbours(*centre))
+            if (at(n) && held[static_cast<size_t>(n.row)][static_cast<size_t>(n.col)]) alone = false;
+        if (alone) ++out.targets;
+    }
+    out.value = 20 + 100.0 * out.targets + out.popped + 1.5 * out.fallen + 6.0 * centreFreed;
     return out;
 }
 
@@ -156,7 +189,7 @@ bool AutoplayBot::WaitUntilReady() {
     for (float t = 0; t < kReadyTimeout; t += driver_.frameTime()) {
         if (PlayOver()) return false;
         float y = BoardY();
-        still = y == lastY ? still + driver_.frameTime() : 0;
+        still = y == lastY && !WheelTurning() ? still + driver_.frameTime() : 0;
         lastY = y;
         if (still >= kStillFor && SceneDriver::Settled() && SceneDriver::LaunchReady() &&
             GamePlay::Status() == GameState::Playing)
