@@ -76,7 +76,7 @@ void creatorBall::Awake() {
     // 4. A wheel is fixed about its pivot; every other board scrolls.
     if (LevelData::mode == ModeGame::Rounded) {
         // Instead of the top border, a ceiling and a floor below the screen keep a shot that
-        // missed the wheel in play until it comes back to it.
+        // missed the wheel in play until it comes back to it (falling balls pass the floor).
         if (GameObject* shooter = GameObject::Find(ObjectName::Shooter)) {
             if (engine::Transform* ceiling = shooter->transform().Find(ObjectName::RoundedLevelBorder))
                 ceiling->gameObject().SetActive(true);
