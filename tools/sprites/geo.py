@@ -1,4 +1,5 @@
 import math
+import os
 def f(v):
     s = f"{v:.2f}".rstrip('0').rstrip('.')
     return "0" if s in ("-0", "") else s
@@ -56,3 +57,31 @@ def rounded_star(cx, cy, ro, ri, n=5, rot=-90, k=0.18):
 def star_d(cx, cy, ro, ri, n=5, rot=-90):
     pts = [on_circle((cx, cy), ro if i % 2 == 0 else ri, rot + i*180/n) for i in range(2*n)]
     return "M " + " L ".join(pt(p) for p in pts) + " Z"
+
+
+# SVG writing and gradients shared by the map and window generators.
+def write_svg(out, name, w, h, body, defs=""):
+    d = f"  <defs>\n{defs}  </defs>\n" if defs else ""
+    txt = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+           f'{d}{body}</svg>\n')
+    with open(os.path.join(out, name + ".svg"), "w") as fh:
+        fh.write(txt)
+
+
+def stops(*ss):
+    out = ""
+    for s in ss:
+        off, col = s[0], s[1]
+        op = s[2] if len(s) > 2 else None
+        out += f'      <stop offset="{f(off)}" stop-color="{col}"' + (f' stop-opacity="{f(op)}"' if op is not None else "") + "/>\n"
+    return out
+
+
+def linear(id, x1, y1, x2, y2, ss):
+    return (f'    <linearGradient id="{id}" gradientUnits="userSpaceOnUse" x1="{f(x1)}" y1="{f(y1)}" '
+            f'x2="{f(x2)}" y2="{f(y2)}">\n{stops(*ss)}    </linearGradient>\n')
+
+
+def radial(id, cx, cy, r, ss):
+    return (f'    <radialGradient id="{id}" gradientUnits="userSpaceOnUse" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}">\n'
+            f'{stops(*ss)}    </radialGradient>\n')

@@ -3,36 +3,13 @@
 #   python3 tools/sprites/map.py data/sprites
 # Same look as the board: soft gradients lit from the top left, a darker rim, a white gloss cap.
 import math, os, sys
-from geo import f, rounded_star
+from geo import f, write_svg, stops, linear, radial, rounded_star
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "data/sprites"
 
 
 def svg(name, w, h, body, defs=""):
-    d = f"  <defs>\n{defs}  </defs>\n" if defs else ""
-    txt = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-           f'{d}{body}</svg>\n')
-    with open(os.path.join(OUT, name + ".svg"), "w") as fh:
-        fh.write(txt)
-
-
-def stops(*ss):
-    out = ""
-    for s in ss:
-        off, col = s[0], s[1]
-        op = s[2] if len(s) > 2 else None
-        out += f'      <stop offset="{f(off)}" stop-color="{col}"' + (f' stop-opacity="{f(op)}"' if op is not None else "") + "/>\n"
-    return out
-
-
-def linear(id, x1, y1, x2, y2, ss):
-    return (f'    <linearGradient id="{id}" gradientUnits="userSpaceOnUse" x1="{f(x1)}" y1="{f(y1)}" '
-            f'x2="{f(x2)}" y2="{f(y2)}">\n{stops(*ss)}    </linearGradient>\n')
-
-
-def radial(id, cx, cy, r, ss):
-    return (f'    <radialGradient id="{id}" gradientUnits="userSpaceOnUse" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}">\n'
-            f'{stops(*ss)}    </radialGradient>\n')
+    write_svg(OUT, name, w, h, body, defs)
 
 
 class Rng:
