@@ -5,8 +5,9 @@ Each level is a shape (which cells hold balls) filled with colour clusters. The 
 numbers here are the level design; edit and re-run, then check the levels with
 `hexpop level-info` and `hexpop autoplay`.
 """
-import os
 import random
+
+from levelfile import out_dir_of, write_level
 
 COLS, ROWS = 11, 70
 BLUE, GREEN, RED, VIOLET, YELLOW = 1, 2, 3, 4, 5
@@ -105,23 +106,11 @@ def write(number, spec, out_dir):
     rng = random.Random(spec.get("seed", 1000 + number))
     grid = spec["build"](spec["palette"], rng)
     top = sum(1 for c in range(COLS) if grid[0][c] > 0)
-    s1, s2, s3 = spec["stars"]
-    lines = [
-        "MODE 0",
-        f"SIZE {COLS}/{ROWS}",
-        f"LIMIT 0/{spec['limit']}",
-        f"COLOR LIMIT {len(spec['palette'])}",
-        f"STARS {s1}/{s2}/{s3}",
-        f"TARGET {top}",
-    ]
-    lines += [" ".join(str(v) for v in row) for row in grid]
-    with open(os.path.join(out_dir, f"{number}.txt"), "w", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
+    write_level(out_dir, number, 0, spec["limit"], len(spec["palette"]), spec["stars"], top, grid)
 
 
 def main():
-    out_dir = os.path.join(os.path.dirname(__file__), "..", "..", "data", "levels")
-    os.makedirs(out_dir, exist_ok=True)
+    out_dir = out_dir_of(__file__)
     for i, spec in enumerate(LEVELS, start=1):
         write(i, spec, out_dir)
 

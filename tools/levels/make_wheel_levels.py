@@ -8,8 +8,9 @@ filled with colour clusters. The level is won when nothing touches the centre ba
 Move limits and star thresholds come from `hexpop autoplay` runs; edit and re-run, then check
 the levels with `hexpop level-info` and `hexpop autoplay`.
 """
-import os
 import random
+
+from levelfile import out_dir_of, write_level
 
 COLS, ROWS = 11, 70
 BLUE, GREEN, RED, VIOLET, YELLOW = 1, 2, 3, 4, 5
@@ -146,23 +147,11 @@ def write(number, spec, out_dir):
         assert dist((r, c), (CR, CC)) == 4 and grid[r][c]
         grid[r][c] = STONE
     grid[CR][CC] = CENTRE
-    s1, s2, s3 = spec["stars"]
-    lines = [
-        "MODE 1",
-        f"SIZE {COLS}/{ROWS}",
-        f"LIMIT 0/{spec['limit']}",
-        f"COLOR LIMIT {len(spec['palette'])}",
-        f"STARS {s1}/{s2}/{s3}",
-        "TARGET 1",
-    ]
-    lines += [" ".join(str(v) for v in row) for row in grid]
-    with open(os.path.join(out_dir, f"{number}.txt"), "w", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
+    write_level(out_dir, number, 1, spec["limit"], len(spec["palette"]), spec["stars"], 1, grid)
 
 
 def main():
-    out_dir = os.path.join(os.path.dirname(__file__), "..", "..", "data", "levels")
-    os.makedirs(out_dir, exist_ok=True)
+    out_dir = out_dir_of(__file__)
     for i, spec in enumerate(LEVELS, start=FIRST):
         write(i, spec, out_dir)
 
