@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -75,10 +74,23 @@ fs::path Resolve(const fs::path& includer, const std::string& name) {
     return {};
 }
 
+// The path of a line's `#include "path"`, or empty. Parsed by hand: std::regex trips GCC's
+// maybe-uninitialized warning in the sanitizer build.
+std::string QuotedInclude(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return {};
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || line[i] != '"') return {};
+    size_t end = line.find('"', i + 1);
+    if (end == std::string::npos) return {};
+    return line.substr(i + 1, end - i - 1);
+}
+
 // "src/x.cpp:3: includes y.h: ..." for every include of src/ that breaks the order.
 std::vector<std::string> Violations(const Layers& l) {
     std::vector<std::string> found;
-    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     for (const auto& entry : fs::recursive_directory_iterator(kSrc)) {
         if (!entry.is_regular_file()) continue;
         std::string ext = entry.path().extension().string();
@@ -95,9 +107,9 @@ std::vector<std::string> Violations(const Layers& l) {
         int number = 0;
         while (std::getline(in, line)) {
             ++number;
-            std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
-            fs::path target = Resolve(entry.path(), m[1].str());
+            std::string quoted = QuotedInclude(line);
+            if (quoted.empty()) continue;
+            fs::path target = Resolve(entry.path(), quoted);
             if (target.empty()) continue;
             std::string to = FolderOf(target);
             if (to == from || to == kEngine) continue;
