@@ -40,6 +40,8 @@ protected:
         ball* b = Launch();
         if (!b) return {};
         GameObject* o = &b->gameObject();
+        // Held by reference: the booster ball may pop during the frame below.
+        Ref<GameObject> shot = o;
         b->ballShoot = false;
         b->setTarget = true;
         engine::Vec2 at = SlotPos(r, c);
@@ -47,7 +49,7 @@ protected:
         Builder().targetBall = &Slot(r, c)->gameObject();
         b->StopBall(true, touched);
         Frame();
-        return o;
+        return shot;
     }
     static const std::string& SpriteOf(const GameObject* o) {
         return o->GetComponent<engine::SpriteRenderer>()->sprite;
