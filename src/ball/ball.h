@@ -205,7 +205,7 @@ public:
     // Hides the spent chains (no link left) of this ball's colour next to `obj`.
     void DestroyChain(engine::GameObject* obj, bool isBoost);
 
-    // Special balls on the board (ballSpecials.cpp).
+    // Special balls on the board (ballPowers.cpp).
     // After a shot without a match: active spiders next to this ball take their neighbours.
     void SpiderBallCheck();
     // The whole neighbourhood of this fire ball, itself included.

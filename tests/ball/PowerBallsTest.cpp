@@ -25,7 +25,7 @@ constexpr int kBlue = 1;
 constexpr int kGreen = 2;
 constexpr int kRed = 3;
 
-class SpecialsTest : public gametest::PopSceneTest {
+class PowerBallsTest : public gametest::PopSceneTest {
 protected:
     void SetUp() override {
         PopSceneTest::SetUp();
@@ -73,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(SpecialsTest, TheColourBallTakesItsColourInTheTouchedRowAndTheTwelveAbove) {
+TEST_F(PowerBallsTest, TheColourBallTakesItsColourInTheTouchedRowAndTheTwelveAbove) {
     struct Case {
         const char* name;
         int touchedRow;
@@ -109,7 +109,7 @@ TEST_F(SpecialsTest, TheColourBallTakesItsColourInTheTouchedRowAndTheTwelveAbove
     }
 }
 
-TEST_F(SpecialsTest, AFireBallBesideALandingTakesItsNeighbourhoodButNoProtectedBall) {
+TEST_F(PowerBallsTest, AFireBallBesideALandingTakesItsNeighbourhoodButNoProtectedBall) {
     // Fire at (2, 4) with a large key and a centre ball among its neighbours; the shot lands
     // beside it at (2, 5) in a colour that matches nothing.
     const std::vector<std::string> rows = {"sssssssssss", "...rKrr....", "...rf.r....", "...rrcr...."};
@@ -131,7 +131,7 @@ TEST_F(SpecialsTest, AFireBallBesideALandingTakesItsNeighbourhoodButNoProtectedB
             << kept[i].first << "," << kept[i].second;
 }
 
-TEST_F(SpecialsTest, AFireBoosterPiercesFourteenBallsAndStopsAtTheFifteenth) {
+TEST_F(PowerBallsTest, AFireBoosterPiercesFourteenBallsAndStopsAtTheFifteenth) {
     std::vector<std::string> rows(18, "rrrrrrrrrrr");
     rows[0] = "sssssssssss";
     Board(rows);
@@ -152,7 +152,7 @@ TEST_F(SpecialsTest, AFireBoosterPiercesFourteenBallsAndStopsAtTheFifteenth) {
     EXPECT_EQ(mainscript::Instance->boostType, BoostType::None) << "cleared when the fire ball has popped";
 }
 
-TEST_F(SpecialsTest, ThunderTakesItsWholeRowAndAFireBallInItBringsItsNeighbourhood) {
+TEST_F(PowerBallsTest, ThunderTakesItsWholeRowAndAFireBallInItBringsItsNeighbourhood) {
     // Thunder at (2, 4); a large key at (2, 2) and a fire ball at (2, 7) in its row. The shot
     // lands below it at (3, 4).
     const std::vector<std::string> rows = {"sssssssssss", "rrrrrrrrrrr", "rrKrtrrfrrr", "rrrr.rrrrrr"};
@@ -180,7 +180,7 @@ TEST_F(SpecialsTest, ThunderTakesItsWholeRowAndAFireBallInItBringsItsNeighbourho
     EXPECT_TRUE(Standing(shot, 3, 4)) << "the shot lies below the band";
 }
 
-TEST_F(SpecialsTest, VerticalThunderClimbsTwelveStepsPausingAtEmptyOnesAndSparesSpiders) {
+TEST_F(PowerBallsTest, VerticalThunderClimbsTwelveStepsPausingAtEmptyOnesAndSparesSpiders) {
     // The booster lands at (8, 5), held up by column 4; column 5 above it is empty for two
     // slots, then balls up to the stones, with a spider at (3, 5).
     const std::vector<std::string> rows = {"sssssssssss", "....rrr....", "....rrr....", "....rSr....",
@@ -220,7 +220,7 @@ TEST_F(SpecialsTest, VerticalThunderClimbsTwelveStepsPausingAtEmptyOnesAndSpares
     EXPECT_EQ(mainscript::Instance->boostType, BoostType::None);
 }
 
-TEST_F(SpecialsTest, APlusThreeGivesThreeMarkersThatEachAddAMove) {
+TEST_F(PowerBallsTest, APlusThreeGivesThreeMarkersThatEachAddAMove) {
     struct Case {
         const char* name;
         std::vector<std::string> board;
@@ -252,7 +252,7 @@ TEST_F(SpecialsTest, APlusThreeGivesThreeMarkersThatEachAddAMove) {
     }
 }
 
-TEST_F(SpecialsTest, AChainBreaksOnlyForItsOwnColourAndTheBreakSpreadsAlongIt) {
+TEST_F(PowerBallsTest, AChainBreaksOnlyForItsOwnColourAndTheBreakSpreadsAlongIt) {
     // Chained blue at (1, 2) (1, 3) (1, 4), chained red at (1, 5); the shot lands at (2, 4),
     // touching (1, 3) and (1, 4).
     const std::vector<std::string> rows = {"sssssssssss", "..BBBR....."};
@@ -285,7 +285,7 @@ TEST_F(SpecialsTest, AChainBreaksOnlyForItsOwnColourAndTheBreakSpreadsAlongIt) {
     }
 }
 
-TEST_F(SpecialsTest, ActiveSpidersTakeTheirNeighboursOnlyAfterAShotWithoutAMatch) {
+TEST_F(PowerBallsTest, ActiveSpidersTakeTheirNeighboursOnlyAfterAShotWithoutAMatch) {
     struct Case {
         const char* name;
         std::string row1;
@@ -315,7 +315,7 @@ TEST_F(SpecialsTest, ActiveSpidersTakeTheirNeighboursOnlyAfterAShotWithoutAMatch
     }
 }
 
-TEST_F(SpecialsTest, ASpiderCaughtInAMatchWakesAndSpinsItsWebOverItsNeighbours) {
+TEST_F(PowerBallsTest, ASpiderCaughtInAMatchWakesAndSpinsItsWebOverItsNeighbours) {
     // Blue, spider, blue in row 1; the blue shot at (2, 4) touches (1, 3) and the spider.
     Board({"sssssssssss", "...bSb.b..."});
     Ref<GameObject> spider = At(1, 4), left = At(1, 3), right = At(1, 5), away = At(1, 7);
@@ -335,7 +335,7 @@ TEST_F(SpecialsTest, ASpiderCaughtInAMatchWakesAndSpinsItsWebOverItsNeighbours) 
     EXPECT_EQ(miss->tag, Tag::Spider);
 }
 
-TEST_F(SpecialsTest, ABoostTurnsTheLaunchBallAndUndoesTheBoostBeforeIt) {
+TEST_F(PowerBallsTest, ABoostTurnsTheLaunchBallAndUndoesTheBoostBeforeIt) {
     ball* b = WaitReady();
     ASSERT_NE(b, nullptr);
     GameObject* o = &b->gameObject();
