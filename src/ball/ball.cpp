@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ball/LaunchControls.h"
 #include "creatures/EffectManager.h"
 #include "level/ColorBallScript.h"
 #include "level/LevelData.h"
@@ -25,10 +26,6 @@
 #include "play/GamePlay.h"
 #include "play/GameSound.h"
 #include "play/mainscript.h"
-#include "shooter/Button.h"
-#include "shooter/DrawLine.h"
-#include "shooter/InputWrapper.h"
-#include "shooter/bouncer.h"
 
 HEXPOP_COMPONENT(ball);
 
@@ -57,7 +54,8 @@ void ball::Initialize() {
     if (mainscript* m = CameraController()) isPaused = m->isPaused;
     if (auto* sr = GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(true);
     StartCoroutine(AddTopBorderBall());
-    if (auto* b = GetComponent<bouncer>()) b->Initialize();
+    // The hop (a bouncer on this ball) starts again from here.
+    gameObject().SendMessageIfHandled("ResetHop");
     falling = false;
     launched = false;
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
@@ -105,8 +103,8 @@ void ball::Update() {
     }
 
     // Shot trigger.
-    if (!isOverUI && engine::Input::GetMouseButtonUp(0) && !Button::OverSwitch && !launched && !setTarget &&
-        newBall && !shotPending_ && m && !m->gameOver && GamePlay::PlayAllowed()) {
+    if (!isOverUI && engine::Input::GetMouseButtonUp(0) && !LaunchControls::OverSwapButton() && !launched &&
+        !setTarget && newBall && !shotPending_ && m && !m->gameOver && GamePlay::PlayAllowed()) {
         shotPending_ = true;
         StartCoroutine(ShootBall());
         elapsedTime = 1.0f;
@@ -153,7 +151,7 @@ void ball::FixedUpdate() {
 }
 
 void ball::LateUpdate() {
-    isOverUI = engine::Input::GetMouseButton(0) && InputWrapper::isCursorOverUI();
+    isOverUI = engine::Input::GetMouseButton(0) && LaunchControls::PressOverInterface();
 }
 
 engine::Sequence ball::ShootBall() {
@@ -165,12 +163,10 @@ engine::Sequence ball::ShootBall() {
     }
     ballShoot = false;
     Vec3 here = transform().position();
-    DrawLine* preview = DrawLine::Instance.Get();
-    GameObject* aim = preview ? preview->MousePoint.Get() : nullptr;
     // Without an aim point the ball goes straight up.
-    worldPos = aim ? aim->transform().position().xy() : here.xy() + Vec2{0, 1};
+    worldPos = LaunchControls::AimPoint().value_or(here.xy() + Vec2{0, 1});
     // The slot of the shot that really flies, on the board as it stands at the launch.
-    predictedSlot_ = preview ? preview->PredictLanding(worldPos) : nullptr;
+    predictedSlot_ = LaunchControls::PredictLanding(worldPos);
     predictionTaken_ = true;
     stopBallNearTarget = predictedSlot_.Get() != nullptr;
     if (creatorBall* cb = creatorBall::Instance.Get()) cb->targetBall = predictedSlot_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ball/SlotChoice.h"
+#include "level/BoardBall.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectId.h"
@@ -17,23 +18,18 @@ class creatorBall;
 enum class BoostType : int;
 
 // The life of one ball: on the board, waiting in the launcher, in flight, popping or falling.
-class ball : public engine::Component {
+class ball final : public BoardBall {
 public:
     // Magnitude of the launch impulse.
     float launchForce = 25;
     // Booster looks by booster kind minus 1: colour, fire, horizontal thunder, vertical thunder.
     std::vector<std::string> boosts;
 
-    // Kind marks.
-    bool isTarget = false;
-    bool isChainBall = false;
+    // Kind marks beside the board's own (BoardBall holds the row, slot, neighbours and marks
+    // the level builder sets).
     bool isTopBorder = false;
     // The aim preview found a landing slot for this ball.
     bool stopBallNearTarget = false;
-    // Board place.
-    int row = 0;
-    engine::Ref<Grid> grid;
-    bool isSpiderBall = false;
     bool isThunderV = false;
     int numberOfJoits = 0;
 
@@ -55,8 +51,6 @@ public:
     // Countdown of the slot-scan window after a shot.
     float elapsedTime = 1;
     bool isAddTarget = false;
-    // Neighbour list, the ball itself included, at most 8 entries.
-    std::vector<engine::Ref<engine::GameObject>> nearBalls;
     engine::Ref<engine::GameObject> Meshes;
     int countNEarBalls = 0;
     bool isPaused = false;
@@ -65,7 +59,6 @@ public:
     int HitBug = 0;
     bool fireBall = false;
     int fireBallLimit = 15;
-    bool launched = false;
     bool animStarted = false;
     bool setPositionOrigin = false;
     bool isBallSmallKey = false;
@@ -101,7 +94,7 @@ public:
     static constexpr float kNearTarget = 10.05f;
     static constexpr float kShotDelay = 0.13f;
 
-    void Initialize();
+    void Initialize() override;
 
     // Flight.
     void Update() override;
@@ -119,6 +112,9 @@ public:
     void FindLight(engine::GameObject* activatedByBall);
     // Balls a fire ball passes without counting them.
     static bool IsSpecialBall(const engine::GameObject& g);
+    // Every board ball is one of these.
+    static ball* Of(const engine::Ref<BoardBall>& r) { return static_cast<ball*>(r.Get()); }
+    static ball* Of(BoardBall* b) { return static_cast<ball*>(b); }
 
     // Landing.
     void StopBall(bool pulltoMesh, engine::GameObject* otherBall);
@@ -145,7 +141,7 @@ public:
     engine::GameObject* PredictedSlot() const;
     // Rebuilds nearBalls from the balls touching this one; a ball left alone anchors near the
     // line or falls.
-    void connectNearBalls();
+    void connectNearBalls() override;
     // The neighbour links, kept only here: adds `other` to this ball's list (not twice, and not
     // to a full list of eight), takes it out, takes this ball out of every neighbour's list and
     // empties its own, or drops the entries that are gone, popping or falling.
@@ -163,7 +159,7 @@ public:
 
     // A target carrier: a large key or panda, the centre ball, an anchoring ball of a Vertical
     // level, or a ball still holding its small key or character.
-    bool ballSpecial() const;
+    bool ballSpecial() const override;
 
     // Matching and popping.
     // The colour match of the ball that has just come to rest (run by the game controller).

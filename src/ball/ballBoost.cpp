@@ -106,8 +106,8 @@ void ball::DestroyAround(GameObject* other) {
     std::vector<Ref<GameObject>> list;
     const int r = std::min(ob->row, static_cast<int>(cb->ballRows.size()) - 1);
     for (int i = r; i >= std::max(r - kColourRowsUp, 0); --i) {
-        for (const Ref<ball>& e : cb->ballRows[static_cast<size_t>(i)].ballCol) {
-            ball* eb = e.Get();
+        for (const Ref<BoardBall>& e : cb->ballRows[static_cast<size_t>(i)].ballCol) {
+            ball* eb = ball::Of(e);
             if (!eb || eb->destroyed || eb->gameObject().tag != other->tag || eb->ballSpecial()) continue;
             list.emplace_back(&eb->gameObject());
         }

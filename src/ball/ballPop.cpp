@@ -92,7 +92,7 @@ engine::Sequence ball::DestroyCor(Ref<ball> by, std::vector<Ref<GameObject>> b, 
     ball* D = by.Get();
     if (D && (D->fireBall || D->gameObject().tag == Tag::Fire)) {
         if (creatorBall* cb = creatorBall::Instance.Get())
-            std::erase_if(cb->CreatedBalls, [D](const Ref<ball>& x) { return x.Get() == D; });
+            std::erase_if(cb->CreatedBalls, [D](const Ref<BoardBall>& x) { return x.Get() == D; });
     }
 }
 
@@ -109,7 +109,7 @@ void ball::SetDestroyed(bool v) {
     auto* kind = GetComponent<ColorBallScript>();
     if (kind && kind->SmallPandaKey) FreeSmallPandaKey();
     if (creatorBall* cb = creatorBall::Instance.Get()) {
-        std::erase_if(cb->CreatedBalls, [this](const Ref<ball>& r) { return r.Get() == this; });
+        std::erase_if(cb->CreatedBalls, [this](const Ref<BoardBall>& r) { return r.Get() == this; });
         for (const Ref<GameObject>& s : cb->squares) {
             GameObject* slot = s.Get();
             Grid* g = slot ? slot->GetComponent<Grid>() : nullptr;
@@ -190,7 +190,7 @@ engine::Sequence ball::explode() {
     if (isChainBall) co_return;
 
     if (creatorBall* cb = creatorBall::Instance.Get())
-        std::erase_if(cb->CreatedBalls, [this](const engine::Ref<ball>& r) { return r.Get() == this; });
+        std::erase_if(cb->CreatedBalls, [this](const engine::Ref<BoardBall>& r) { return r.Get() == this; });
     Vec3 s0 = transform().localScale();
     if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
@@ -238,8 +238,8 @@ engine::Sequence ball::explode() {
 engine::Sequence ball::ResetThunderV() {
     co_await engine::WaitForSeconds(0.6f);
     if (creatorBall* cb = creatorBall::Instance.Get()) {
-        for (const engine::Ref<ball>& r : cb->CreatedBalls) {
-            if (ball* b = r.Get()) b->isThunderV = false;
+        for (const engine::Ref<BoardBall>& r : cb->CreatedBalls) {
+            if (ball* b = ball::Of(r)) b->isThunderV = false;
         }
     }
 }

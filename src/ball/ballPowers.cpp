@@ -115,8 +115,8 @@ std::vector<Ref<GameObject>> ball::GetGridThunderBall() {
     const float y0 = transform().position().y;
     creatorBall* cb = creatorBall::Instance.Get();
     if (cb) {
-        for (const Ref<ball>& r : std::vector<Ref<ball>>(cb->CreatedBalls)) {
-            ball* b = r.Get();
+        for (const Ref<BoardBall>& r : std::vector<Ref<BoardBall>>(cb->CreatedBalls)) {
+            ball* b = ball::Of(r);
             if (!b) continue;
             GameObject* g = &b->gameObject();
             if (Listed(list, g) || Tag::IsProtected(g->tag)) continue;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ball/ball.h"
+#include "level/BoardBall.h"
 #include "level/ObjectNames.h"
 #include "level/creatorBall.h"
 #include "platform/core/Instantiator.h"
@@ -28,12 +28,12 @@ BallMeshRegister* BallMeshRegister::Create(const engine::TemplateRef& ballTempla
     return f;
 }
 
-ball* BallMeshRegister::GetBall() {
+BoardBall* BallMeshRegister::GetBall() {
     engine::GameObject* o =
         engine::Instantiate(box, engine::Vec3{-999, -999, 0}, engine::Quat::Identity(), Meshes.Get());
     if (!o) return nullptr;
     o->SetActive(true);
-    ball* b = o->GetComponent<ball>();
+    BoardBall* b = o->GetComponent<BoardBall>();
     if (!b) {
         engine::Log::Warning("ball template \"{}\" has no ball component", box.path);
         engine::Destroy(o);
@@ -69,13 +69,13 @@ ball* BallMeshRegister::GetBall() {
 }
 
 void BallMeshRegister::Update() {
-    for (const engine::Ref<ball>& r : std::vector<engine::Ref<ball>>(CreatedBalls)) {
-        ball* b = r.Get();
+    for (const engine::Ref<BoardBall>& r : std::vector<engine::Ref<BoardBall>>(CreatedBalls)) {
+        BoardBall* b = r.Get();
         if (b && !b->transform().parent() && b->transform().position().y <= -16) DestroyBall(b);
     }
 }
 
-void BallMeshRegister::DestroyBall(ball* b) {
+void BallMeshRegister::DestroyBall(BoardBall* b) {
     if (!b) return;
     std::erase_if(CreatedBalls, [b](auto& r) { return r.Get() == b || !r; });
     engine::Destroy(&b->gameObject());
@@ -83,7 +83,7 @@ void BallMeshRegister::DestroyBall(ball* b) {
 
 void BallMeshRegister::Reset() {
     for (auto& r : CreatedBalls) {
-        if (ball* b = r.Get()) engine::Destroy(&b->gameObject());
+        if (BoardBall* b = r.Get()) engine::Destroy(&b->gameObject());
     }
     CreatedBalls.clear();
     currentBall = 0;

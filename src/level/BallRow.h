@@ -3,9 +3,9 @@
 
 #include "platform/core/Ref.h"
 
-class ball;
+class BoardBall;
 
 // One row of board balls, as the level builder made them.
 struct BallRow {
-    std::vector<engine::Ref<ball>> ballCol;
+    std::vector<engine::Ref<BoardBall>> ballCol;
 };

@@ -1,8 +1,8 @@
 #include "level/ColorBallScript.h"
 
-#include "ball/ball.h"
 #include "creatures/PandaAnimation.h"
 #include "creatures/TransformRotator.h"
+#include "level/BoardBall.h"
 #include "level/ObjectNames.h"
 #include "level/PhysicsLayer.h"
 #include "level/Tags.h"
@@ -75,7 +75,7 @@ void ColorBallScript::AddRing(const std::string& sprite, int order, bool rotates
 
 void ColorBallScript::SetColor(int color) {
     GameObject& self = gameObject();
-    ball* b = GetComponent<ball>();
+    BoardBall* b = GetComponent<BoardBall>();
     BallGroup g = GroupOf(color);
     GameObject* small = Child(self, ObjectName::SmallPanda);
     auto* smallRenderer = small ? small->GetComponent<SpriteRenderer>() : nullptr;
@@ -146,12 +146,12 @@ bool ColorBallScript::IsSpiderActive() const {
 }
 
 void ColorBallScript::EndSpiderAnimation() {
-    ball* b = GetComponent<ball>();
+    BoardBall* b = GetComponent<BoardBall>();
     if (!b) return;
     for (auto& r : b->nearBalls) {
         GameObject* o = r.Get();
         if (!o) continue;
-        ball* nb = o->GetComponent<ball>();
+        BoardBall* nb = o->GetComponent<BoardBall>();
         if (nb && nb->ballSpecial()) continue;
         if (auto* c = o->GetComponent<ColorBallScript>()) c->SetSilver();
     }
@@ -167,7 +167,7 @@ int RandomBoardColor() {
 }
 }  // namespace
 
-void ColorBallScript::ChangeColorRemainInGame(ball* b) {
+void ColorBallScript::ChangeColorRemainInGame(BoardBall* b) {
     creatorBall::GetColorsInGame();
     if (b) {
         for (auto& [k, c] : creatorBall::colorsInGame) {

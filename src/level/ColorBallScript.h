@@ -5,7 +5,7 @@
 #include "level/BallColor.h"
 #include "platform/core/GameObject.h"
 
-class ball;
+class BoardBall;
 
 // The kind of a ball: its base colour for matching, its tag and its look.
 class ColorBallScript : public engine::Component {
@@ -33,7 +33,7 @@ public:
     void SetSilver();
     bool IsSpiderActive() const;
     void EndSpiderAnimation();
-    void ChangeColorRemainInGame(ball* b);
+    void ChangeColorRemainInGame(BoardBall* b);
     void ChangeRandomColor();
 
     // The sprite named "ball_" + name, or "" if the list has none.

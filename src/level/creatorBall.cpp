@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "ball/ball.h"
 #include "creatures/PandaAnimation.h"
 #include "level/BallMeshRegister.h"
+#include "level/BoardBall.h"
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
@@ -311,7 +311,7 @@ void creatorBall::GetColorsInGame() {
     if (!builder) return;
     int key = 0;
     for (auto& r : builder->CreatedBalls) {
-        ball* b = r.Get();
+        BoardBall* b = r.Get();
         if (!b) continue;
         const std::string& tag = b->gameObject().tag;
         if (tag == Tag::CenterBall || tag == Tag::Empty || tag == Tag::Ball || tag == Tag::Water ||
@@ -335,7 +335,7 @@ void creatorBall::connectNearBallsGlobal() {
     for (GameObject* o : engine::Scene::Get().AllObjects()) {
         if (o->layer() != Layer::Ball || !o->activeInHierarchy() || !o->GetComponent<ColorBallScript>())
             continue;
-        if (ball* b = o->GetComponent<ball>()) b->connectNearBalls();
+        if (BoardBall* b = o->GetComponent<BoardBall>()) b->connectNearBalls();
     }
 }
 
@@ -346,7 +346,7 @@ engine::Sequence creatorBall::getBallsForMesh() {
         if (!g) continue;
         for (engine::Collider2D* c :
              engine::Physics2D::OverlapCircleAll(slot->transform().position().xy(), 0.2f, ballMask)) {
-            ball* b = c->gameObject().GetComponent<ball>();
+            BoardBall* b = c->gameObject().GetComponent<BoardBall>();
             if (!b || b->grid) continue;
             g->busy = &b->gameObject();
             b->grid = g;
@@ -391,7 +391,7 @@ void creatorBall::LoadMap(const std::array<int, 770>& pMap) {
                 Vec3 p = slot->transform().position();
                 GameObject* o = createBall(p.x, p.y, p.z, k, false, r);
                 if (!o) continue;
-                if (ball* b = o->GetComponent<ball>()) {
+                if (BoardBall* b = o->GetComponent<BoardBall>()) {
                     b->row = r;
                     row.ballCol.emplace_back(b);
                 }
@@ -424,7 +424,7 @@ GameObject* creatorBall::createBall(float x, float y, float z, int color, bool n
         }
     }
     BallMeshRegister* factory = BallMeshRegister::instance.Get();
-    ball* b = factory ? factory->GetBall() : nullptr;
+    BoardBall* b = factory ? factory->GetBall() : nullptr;
     if (!b) return nullptr;
     GameObject& o = b->gameObject();
     float templateZ = 0;
@@ -454,7 +454,7 @@ GameObject* creatorBall::createBall(float x, float y, float z, int color, bool n
     } else {
         if (row == 0 && LevelData::mode == ModeGame::Vertical) b->isTarget = true;
         if (color == static_cast<int>(BallColor::centerball))
-            CreatedBalls.insert(CreatedBalls.begin(), engine::Ref<ball>(b));
+            CreatedBalls.insert(CreatedBalls.begin(), engine::Ref<BoardBall>(b));
         else
             CreatedBalls.emplace_back(b);
         if (auto* box = o.GetComponent<engine::BoxCollider2D>()) box->SetOffset({0, 0});
@@ -483,7 +483,7 @@ void creatorBall::InstantiateTargetStar(float x, float y, float z) {
 float creatorBall::ScrollTargetY() const {
     float b = -22;
     for (const auto& r : CreatedBalls) {
-        if (const ball* x = r.Get()) b = std::max(b, static_cast<float>(x->row));
+        if (const BoardBall* x = r.Get()) b = std::max(b, static_cast<float>(x->row));
     }
     BallMeshRegister* factory = BallMeshRegister::instance.Get();
     float w = static_cast<float>(engine::Screen::width());

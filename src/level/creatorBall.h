@@ -12,7 +12,7 @@
 #include "platform/core/TemplateRef.h"
 #include "platform/time/Sequence.h"
 
-class ball;
+class BoardBall;
 class Grid;
 class PandaAnimation;
 struct LevelText;
@@ -45,7 +45,7 @@ public:
     float box_width = 0, box_height = 0, map_width = 0, collider_size = 0;
     int lastRow = 0;
     std::vector<BallRow> ballRows;
-    std::vector<engine::Ref<ball>> CreatedBalls;
+    std::vector<engine::Ref<BoardBall>> CreatedBalls;
     engine::Ref<engine::GameObject> Meshes;
     engine::TemplateRef ballTemplate, bugTemplate;
     engine::Ref<engine::GameObject> ballGPS;

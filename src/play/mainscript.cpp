@@ -92,7 +92,7 @@ void mainscript::Start() {
     if (LevelData::mode == ModeGame::Rounded) {
         if (::creatorBall* builder = creatorBall.Get()) {
             for (auto& r : builder->CreatedBalls) {
-                ball* b = r.Get();
+                ball* b = ball::Of(r);
                 if (b && b->gameObject().tag == Tag::CenterBall) {
                     centerBall = b;
                     break;
@@ -277,8 +277,9 @@ engine::Sequence mainscript::GameOverRoutine() {
     // A move granted meanwhile, or a board already empty, cancels the loss.
     if (LevelData::LimitAmountDisplay() > 0 || GamePlay::Status() != GameState::Playing) co_return;
     ::creatorBall* builder = creatorBall.Get();
-    bool anyBall = builder && std::any_of(builder->CreatedBalls.begin(), builder->CreatedBalls.end(),
-                                          [](const engine::Ref<ball>& r) { return static_cast<bool>(r); });
+    bool anyBall =
+        builder && std::any_of(builder->CreatedBalls.begin(), builder->CreatedBalls.end(),
+                               [](const engine::Ref<BoardBall>& r) { return static_cast<bool>(r); });
     if (!anyBall) co_return;
     if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::GameOver);
 }

@@ -30,16 +30,16 @@ constexpr int kMaxPasses = 200;
 void mainscript::connectNearBallsGlobalNew() {
     ::creatorBall* builder = ::creatorBall::Instance.Get();
     if (!builder) return;
-    for (const Ref<ball>& r : std::vector<Ref<ball>>(builder->CreatedBalls)) {
-        ball* b = r.Get();
+    for (const Ref<BoardBall>& r : std::vector<Ref<BoardBall>>(builder->CreatedBalls)) {
+        ball* b = ball::Of(r);
         if (!b || b->gameObject().layer() != Layer::Default) continue;
         b->UnlinkFromNeighbours();
     }
     // A ball leaves the builder's list the moment it pops or falls, so the walk above seldom
     // finds one: the lists also drop every entry that is gone, popping (layer 0) or falling
     // (13), so that a ball whose neighbours have all left counts as alone.
-    for (const Ref<ball>& r : builder->CreatedBalls) {
-        ball* b = r.Get();
+    for (const Ref<BoardBall>& r : builder->CreatedBalls) {
+        ball* b = ball::Of(r);
         if (!b) continue;
         b->UnlinkGone();
     }
@@ -78,8 +78,8 @@ void mainscript::destroyAloneBall() {
         std::vector<Ref<GameObject>> L;
         if (!topBorderBalls.empty()) {
             connectedBalls.clear();
-            for (const Ref<ball>& r : builder->CreatedBalls) {
-                if (ball* b = r.Get()) b->connectTopBalls = false;
+            for (const Ref<BoardBall>& r : builder->CreatedBalls) {
+                if (ball* b = ball::Of(r)) b->connectTopBalls = false;
             }
             for (const Ref<ball>& r : std::vector<Ref<ball>>(topBorderBalls)) {
                 ball* A = r.Get();
@@ -87,8 +87,8 @@ void mainscript::destroyAloneBall() {
                 A->connectTopBalls = true;
                 A->connectNearTopBalls();
             }
-            for (const Ref<ball>& r : builder->CreatedBalls) {
-                ball* C = r.Get();
+            for (const Ref<BoardBall>& r : builder->CreatedBalls) {
+                ball* C = ball::Of(r);
                 if (!C || Lists(colorBalls, C)) continue;
                 if (!C->connectTopBalls || C->BallDropWhenNoBallAround()) colorBalls.emplace_back(C);
             }

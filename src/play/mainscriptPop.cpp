@@ -86,7 +86,8 @@ void mainscript::destroy(GameObject* obj) {
 void mainscript::destroy(std::vector<Ref<GameObject>> b) {
     ::creatorBall* builder = ::creatorBall::Instance.Get();
     auto forget = [builder](ball* x) {
-        if (builder) std::erase_if(builder->CreatedBalls, [x](const Ref<ball>& r) { return r.Get() == x; });
+        if (builder)
+            std::erase_if(builder->CreatedBalls, [x](const Ref<BoardBall>& r) { return r.Get() == x; });
     };
     for (const Ref<GameObject>& r : b) {
         GameObject* O = r.Get();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ball/LaunchControls.h"
 #include "level/ColorBallScript.h"
 #include "level/ObjectNames.h"
 #include "level/PhysicsLayer.h"
@@ -19,6 +20,21 @@
 #include "shooter/ShootFx.h"
 
 HEXPOP_COMPONENT(DrawLine);
+
+// A shot takes its aim point and its landing prediction from the aim preview.
+static const bool kAimForShots = [] {
+    LaunchControls::aimPoint = []() -> std::optional<engine::Vec2> {
+        DrawLine* preview = DrawLine::Instance.Get();
+        engine::GameObject* aim = preview ? preview->MousePoint.Get() : nullptr;
+        if (!aim) return std::nullopt;
+        return aim->transform().position().xy();
+    };
+    LaunchControls::predictLanding = [](engine::Vec2 aim) -> engine::GameObject* {
+        DrawLine* preview = DrawLine::Instance.Get();
+        return preview ? preview->PredictLanding(aim) : nullptr;
+    };
+    return true;
+}();
 
 using engine::GameObject;
 using engine::Vec2;

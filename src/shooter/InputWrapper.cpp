@@ -1,5 +1,6 @@
 #include "shooter/InputWrapper.h"
 
+#include "ball/LaunchControls.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -29,3 +30,10 @@ bool InputWrapper::isCursorOverUI() {
     // The engine has one pointer: the default pointer, pointer -1 and touch 0 are all it.
     return engine::EventSystem::IsPointerOverUI() || Button::OverSwitch || PressOnWorldButton();
 }
+
+// A release over the interface or the swap button shoots nothing.
+static const bool kShotInput = [] {
+    LaunchControls::pressOverInterface = [] { return InputWrapper::isCursorOverUI(); };
+    LaunchControls::overSwapButton = [] { return Button::OverSwitch; };
+    return true;
+}();

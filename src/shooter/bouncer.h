@@ -17,7 +17,7 @@ public:
     bool isPaused = false;
     engine::Ref<engine::GameObject> gameOverBorder;
 
-    // Called by the ball's own set-up.
+    // Called by the ball's own set-up, by the message "ResetHop".
     void Initialize();
     // The hop into the launch box: the ball may be shot only once it has arrived.
     void bounceToCatapult(engine::Vec3 target);
@@ -30,6 +30,8 @@ public:
 
     template <class B>
     static void Reflect(B& b) {
-        b.Field("offset", &bouncer::offset).Message("newBall", &bouncer::newBall);
+        b.Field("offset", &bouncer::offset)
+            .Message("newBall", &bouncer::newBall)
+            .Message("ResetHop", &bouncer::Initialize);
     }
 };

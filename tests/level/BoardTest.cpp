@@ -165,7 +165,7 @@ TEST_F(BoardTest, ARoundedWheelStartsSixRowsLowerWithTheCentreBallFirst) {
     StartLevelFile(FixtureLevel("wheel"));
     creatorBall& b = Builder();
     ASSERT_FALSE(b.CreatedBalls.empty());
-    ball* centre = b.CreatedBalls.front().Get();
+    ball* centre = ball::Of(b.CreatedBalls.front());
     EXPECT_EQ(centre->gameObject().tag, "centerball");
     ASSERT_TRUE(centre->grid);
     EXPECT_EQ(centre->grid->x, 10);
@@ -252,7 +252,7 @@ TEST_F(BoardTest, TheStartUpScanPutsEveryMapBallInTheSlotUnderIt) {
     ASSERT_FALSE(b.CreatedBalls.empty());
     std::set<const Grid*> taken;
     for (auto& r : b.CreatedBalls) {
-        ball* x = r.Get();
+        ball* x = ball::Of(r);
         ASSERT_TRUE(x && x->grid) << (x ? x->gameObject().name : "gone");
         EXPECT_EQ(x->grid->busy.Get(), &x->gameObject());
         EXPECT_TRUE(taken.insert(x->grid.Get()).second) << "two balls in one slot";

@@ -20,7 +20,7 @@ protected:
     static float LowestBallY() {
         float y = 1e9f;
         for (auto& r : Builder().CreatedBalls) {
-            if (ball* b = r.Get()) y = std::min(y, b->transform().position().y);
+            if (ball* b = ball::Of(r)) y = std::min(y, b->transform().position().y);
         }
         return y;
     }

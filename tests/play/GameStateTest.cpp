@@ -270,7 +270,7 @@ TEST_F(GameStateTest, AClearedWheelSendsTheCentreBallAway) {
         ASSERT_TRUE(centre);
         bool falling = false;
         for (auto& r : Builder().CreatedBalls) {
-            ball* b = r.Get();
+            ball* b = ball::Of(r);
             if (!b || &b->gameObject() == centre.Get()) continue;
             if (!falling) {
                 b->gameObject().tag = "Ball";  // a falling ball does not hold the wheel
