@@ -22,7 +22,8 @@ class ball final : public BoardBall {
 public:
     // Magnitude of the launch impulse.
     float launchForce = 25;
-    // Booster looks by booster kind minus 1: colour, fire, horizontal thunder, vertical thunder.
+    // Booster looks by booster kind minus 1; a ball whose sprite is one of them is that booster.
+    enum class Booster : size_t { Colour = 0, Fire = 1, ThunderH = 2, ThunderV = 3 };
     std::vector<std::string> boosts;
 
     // Kind marks beside the board's own (BoardBall holds the row, slot, neighbours and marks
@@ -226,8 +227,8 @@ public:
     // Turns this launcher ball into the booster ball of `boostType` (colour, bomb, horizontal
     // or vertical thunder), undoing an earlier booster look first.
     void SetBoost(BoostType boostType);
-    // Shows the booster look `boosts[index]` (0 colour, 1 fire, 2 horizontal, 3 vertical thunder).
-    bool ShowsBoost(size_t index) const;
+    // Shows the look of booster `kind`.
+    bool ShowsBoost(Booster kind) const;
     void ResetParent();
     // The colour booster touching `other`: every ordinary ball of its colour in its row and the
     // 12 rows above.

@@ -43,7 +43,8 @@ GameObject* AddChild(GameObject& self, const char* templatePath, const char* nam
 
 }  // namespace
 
-bool ball::ShowsBoost(size_t index) const {
+bool ball::ShowsBoost(Booster kind) const {
+    const auto index = static_cast<size_t>(kind);
     if (boosts.size() <= index || boosts[index].empty()) return false;
     const auto* sr = GetComponent<engine::SpriteRenderer>();
     return sr && sr->sprite == boosts[index];
@@ -57,15 +58,15 @@ void ball::SetBoost(BoostType boostType) {
     GameObject& self = gameObject();
     self.tag = Tag::Ball;
     // An earlier booster's look goes first.
-    if (ShowsBoost(1)) {
+    if (ShowsBoost(Booster::Fire)) {
         DestroyChild(self, ObjectName::Fireball);
         fireBall = false;
         if (!fireballArray.empty()) fireballArray.pop_back();
-    } else if (ShowsBoost(0)) {
+    } else if (ShowsBoost(Booster::Colour)) {
         DestroyChild(self, ObjectName::RainbowChild);
-    } else if (ShowsBoost(2)) {
+    } else if (ShowsBoost(Booster::ThunderH)) {
         DestroyChild(self, ObjectName::ThunderH);
-    } else if (ShowsBoost(3)) {
+    } else if (ShowsBoost(Booster::ThunderV)) {
         DestroyChild(self, ObjectName::ThunderV);
     }
     auto* sr = GetComponent<engine::SpriteRenderer>();

@@ -32,17 +32,6 @@ using engine::Vec3;
 
 namespace {
 
-const std::string& SpriteOf(const GameObject& o) {
-    static const std::string none;
-    auto* sr = o.GetComponent<engine::SpriteRenderer>();
-    return sr ? sr->sprite : none;
-}
-
-bool IsBoost(const ball& b, size_t index) {
-    if (b.boosts.size() <= index || b.boosts[index].empty()) return false;
-    return SpriteOf(b.gameObject()) == b.boosts[index];
-}
-
 bool Contains(const std::vector<engine::Ref<GameObject>>& list, const GameObject* o) {
     return std::any_of(list.begin(), list.end(),
                        [o](const engine::Ref<GameObject>& r) { return r.Get() == o; });
@@ -174,7 +163,7 @@ void ball::StopBall(bool pulltoMesh, GameObject* otherBall) {
         box->SetOffset({0, 0});
         box->SetSize({0.5f, 0.5f});
     }
-    if (IsBoost(*this, 0)) {
+    if (ShowsBoost(Booster::Colour)) {
         if (otherBall) DestroyAround(otherBall);
         if (BallMeshRegister* factory = BallMeshRegister::instance.Get())
             factory->DestroyBall(this);
@@ -309,12 +298,12 @@ ball::SpecialsAfter ball::SetOffNeighbourSpecials() {
         return nullptr;
     };
     SpecialsAfter after;
-    if (IsBoost(*this, 2)) {
+    if (ShowsBoost(Booster::ThunderH)) {
         StartThunderParticle(transform().position().y);
         if (engine::Transform* t = transform().Find(ObjectName::ThunderH)) engine::Destroy(&t->gameObject());
         DestroyGridThunderBall();
         if (mainscript* m = mainscript::Instance.Get()) m->boostType = BoostType::None;
-    } else if (IsBoost(*this, 3)) {
+    } else if (ShowsBoost(Booster::ThunderV)) {
         if (engine::Transform* t = transform().Find(ObjectName::ThunderV)) engine::Destroy(&t->gameObject());
         StartCoroutine(ThunderVBall());
         after.wait = 2;

@@ -94,7 +94,7 @@ void ball::DestroyGridFireBall() {
         GameObject* n = r.Get();
         if (!n || Listed(list, n) || Tag::IsProtected(n->tag)) continue;
         ball* nb = n->GetComponent<ball>();
-        if (nb && nb->ShowsBoost(2)) {
+        if (nb && nb->ShowsBoost(ball::Booster::ThunderH)) {
             // A horizontal thunder booster beside the fire sweeps its row instead of popping.
             StartThunderParticle(n->transform().position().y);
             for (const Ref<GameObject>& t : nb->GetGridThunderBall()) AddNew(list, t.Get());
@@ -187,7 +187,7 @@ std::vector<Ref<GameObject>> ball::GetThunderVList() {
                 list.emplace_back(nullptr);
             } else {
                 ball* bb = B->GetComponent<ball>();
-                if (bb && bb->ShowsBoost(2)) {
+                if (bb && bb->ShowsBoost(ball::Booster::ThunderH)) {
                     StartThunderParticle(B->transform().position().y);
                     for (const Ref<GameObject>& t : bb->GetGridThunderBall()) AddNew(list, t.Get());
                 } else if (B->tag == Tag::Fire && bb) {
