@@ -243,7 +243,7 @@ TEST_F(WheelRunTest, TheStateLineGivesTheWheelsTurnAndNullWithoutAWheel) {
 // The first wheel level played to its end both ways with the seed 100: two shots a little to
 // the right of straight up clear the wheel; straight up every time, its 20 moves run out first.
 TEST_F(WheelRunTest, TheFirstWheelLevelIsWonAndLostThroughTheRunner) {
-    auto won = Run("11", "shoot -5\nsettle\nshoot -5\nsettle\nwait 3\n", "100");
+    auto won = Run("12", "shoot -5\nsettle\nshoot -5\nsettle\nwait 3\n", "100");
     ASSERT_FALSE(won.empty());
     EXPECT_EQ(won.back()["GameStatus"], "Win") << won.back().dump();
     EXPECT_EQ(won.back()["TargetCounter"], 1);
@@ -253,7 +253,7 @@ TEST_F(WheelRunTest, TheFirstWheelLevelIsWonAndLostThroughTheRunner) {
     std::string lose;
     for (int i = 0; i < 20; ++i) lose += "shoot 0\nsettle\n";
     lose += "wait 3\n";
-    auto lost = Run("11", lose, "100");
+    auto lost = Run("12", lose, "100");
     ASSERT_FALSE(lost.empty());
     EXPECT_EQ(lost.back()["GameStatus"], "GameOver") << lost.back().dump();
     EXPECT_EQ(lost.back()["TargetCounter"], 0);

@@ -130,7 +130,7 @@ TEST_F(EndWindowsTest, LeavingAfterAWinGoesOnToTheNextLevel) {
         int level, next;
     };
     for (Case c : {Case{"MenuComplete/Image/NextButton", 3, 4}, Case{"MenuComplete/Image/MapButton", 3, 4},
-                   Case{"MenuComplete/Image/NextButton", 18, 18}}) {
+                   Case{"MenuComplete/Image/NextButton", 30, 30}}) {  // 30: the last level
         SCOPED_TRACE(c.button);
         if (MeshRegister* pool = MeshRegister::instance.Get()) pool->Reset();
         StartLevel(c.level);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the starter levels data/levels/1.txt ... 10.txt.
+"""Writes the Vertical levels: the starter levels data/levels/1.txt ... 10.txt and, between the
+wheel levels, the ones that bring in the special balls one by one (11 ... 30, odd numbers up to 27).
 
 Each level is a shape (which cells hold balls) filled with colour clusters. The shapes and
 numbers here are the level design; edit and re-run, then check the levels with
@@ -12,6 +13,8 @@ from levelfile import out_dir_of, write_level
 COLS, ROWS = 11, 70
 BLUE, GREEN, RED, VIOLET, YELLOW = 1, 2, 3, 4, 5
 STONE = 20
+CHAIN, SPIDER = 20, 25  # + a plain colour: its chained or spider ball
+PLUS3, FIRE, THUNDER, WATER = 31, 32, 33, 34
 
 
 def empty():
@@ -102,6 +105,84 @@ LEVELS = [
 ]
 
 
+def with_kind(grid, cells, kind):
+    """A special ball in each given cell (below row 0: the top row holds the targets)."""
+    for r, c in cells:
+        assert r > 0 and grid[r][c]
+        grid[r][c] = kind
+    return grid
+
+
+def grouped(grid, cells, base):
+    """Turns the plain ball in each given cell into its chained (CHAIN) or spider (SPIDER) kind."""
+    for r, c in cells:
+        assert r > 0 and 1 <= grid[r][c] <= 5
+        grid[r][c] = base + grid[r][c]
+    return grid
+
+
+def full(rows):
+    return shape(rows, lambda r, c: True)
+
+
+# Each special first alone on an easy board, then mixed; the moves and thresholds come from
+# `hexpop autoplay` runs as above.
+POWER_LEVELS = {
+    # 11: chained balls hold their place until a ball of their colour lands beside them.
+    11: dict(palette=[BLUE, RED, YELLOW], limit=22, stars=(5000, 5600, 6400), seed=7111,
+             build=lambda p, rng: grouped(fill_clusters(full(7), 7, p, rng, 3), 
+                                          [(2, 2), (2, 8), (3, 5), (4, 1), (4, 9), (5, 5)], CHAIN)),
+    # 13: fire balls: one hit takes their whole neighbourhood.
+    13: dict(palette=[GREEN, VIOLET, YELLOW, BLUE], limit=30, stars=(2600, 2950, 3150), seed=7113,
+             build=lambda p, rng: with_kind(fill_clusters(full(8), 8, p, rng, 3), [(3, 2), (4, 7), (6, 4)], FIRE)),
+    # 15: plus-three balls give three moves back; the moves are tight without them.
+    15: dict(palette=[RED, YELLOW, GREEN, BLUE], limit=22, stars=(2700, 3000, 3600), seed=7115,
+             build=lambda p, rng: with_kind(fill_clusters(full(8), 8, p, rng, 3), [(2, 5), (5, 1), (5, 9)], PLUS3)),
+    # 17: thunder balls clear their whole row.
+    17: dict(palette=[VIOLET, BLUE, RED, YELLOW], limit=28, stars=(3850, 4000, 4300), seed=7117,
+             build=lambda p, rng: with_kind(fill_clusters(full(9), 9, p, rng, 3), [(3, 5), (6, 2), (7, 8)], THUNDER)),
+    # 19: water bursts when a shot passes and lets it fly on.
+    19: dict(palette=[GREEN, RED, BLUE, VIOLET], limit=24, stars=(1950, 2150, 2400), seed=7119,
+             build=lambda p, rng: with_kind(
+                 fill_clusters(shape(8, lambda r, c: r < 2 or c not in (3, 7)), 8, p, rng, 3),
+                 [(5, 0), (5, 5), (5, 10), (7, 2), (7, 8)], WATER)),
+    # 21: spider balls: a shot that matches nothing lets them take a neighbour.
+    21: dict(palette=[YELLOW, BLUE, GREEN], limit=26, stars=(3450, 3650, 3900), seed=7121,
+             build=lambda p, rng: grouped(fill_clusters(full(8), 8, p, rng, 3), [(4, 3), (5, 7)], SPIDER)),
+    # 23: chains and fire, five colours.
+    23: dict(palette=[BLUE, RED, YELLOW, GREEN, VIOLET], limit=36, stars=(3700, 4300, 4600), seed=7123,
+             build=lambda p, rng: with_kind(grouped(fill_clusters(full(9), 9, p, rng, 3),
+                                                    [(2, 3), (2, 7), (4, 5), (6, 1), (6, 9)], CHAIN),
+                                            [(5, 3), (7, 6)], FIRE)),
+    # 25: thunder and plus-three around stones.
+    25: dict(palette=[VIOLET, GREEN, YELLOW, RED], limit=26, stars=(3400, 3700, 3900), seed=7125,
+             build=lambda p, rng: with_kind(with_kind(with_stones(fill_clusters(full(9), 9, p, rng, 3),
+                                                                  [(4, 2), (4, 8), (6, 5)]),
+                                                      [(3, 5), (7, 1)], THUNDER), [(5, 9), (8, 4)], PLUS3)),
+    # 27: spiders behind water.
+    27: dict(palette=[RED, BLUE, YELLOW, GREEN], limit=34, stars=(3800, 4060, 4130), seed=7127,
+             build=lambda p, rng: with_kind(grouped(fill_clusters(full(9), 9, p, rng, 3),
+                                                    [(3, 2), (3, 8), (6, 5)], SPIDER),
+                                            [(7, 1), (7, 5), (7, 9)], WATER)),
+    # 28: five colours in pairs with chains and a thunder ball.
+    28: dict(palette=[GREEN, YELLOW, BLUE, VIOLET, RED], limit=48, stars=(2800, 3400, 3580), seed=7128,
+             build=lambda p, rng: with_kind(grouped(fill_clusters(full(10), 10, p, rng, 2),
+                                                    [(2, 1), (2, 9), (4, 4), (4, 6), (7, 2), (7, 8)], CHAIN),
+                                            [(5, 5), (8, 5)], THUNDER)),
+    # 29: every special of the board once.
+    29: dict(palette=[BLUE, VIOLET, RED, YELLOW, GREEN], limit=44, stars=(2500, 2950, 3150), seed=7129,
+             build=lambda p, rng: with_kind(with_kind(with_kind(with_kind(grouped(grouped(
+                 fill_clusters(full(10), 10, p, rng, 2), [(2, 5), (6, 8)], CHAIN), [(4, 2)], SPIDER),
+                 [(5, 6)], FIRE), [(7, 3)], THUNDER), [(3, 9)], PLUS3), [(8, 1), (8, 9)], WATER)),
+    # 30: twelve rows, five colours in pairs, stones, chains, fire and thunder.
+    30: dict(palette=[YELLOW, RED, GREEN, BLUE, VIOLET], limit=52, stars=(4700, 4950, 5150), seed=7130,
+             build=lambda p, rng: with_kind(with_kind(grouped(with_stones(
+                 fill_clusters(full(12), 12, p, rng, 2), [(5, 2), (5, 8), (9, 5)]),
+                 [(2, 2), (2, 8), (4, 5), (8, 1), (8, 9)], CHAIN), [(6, 5), (10, 2)], FIRE), [(7, 8), (10, 8)],
+                 THUNDER)),
+}
+
+
 def write(number, spec, out_dir):
     rng = random.Random(spec.get("seed", 1000 + number))
     grid = spec["build"](spec["palette"], rng)
@@ -112,6 +193,8 @@ def write(number, spec, out_dir):
 def main():
     out_dir = out_dir_of(__file__)
     for i, spec in enumerate(LEVELS, start=1):
+        write(i, spec, out_dir)
+    for i, spec in POWER_LEVELS.items():
         write(i, spec, out_dir)
 
 

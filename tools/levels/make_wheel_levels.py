@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the wheel levels data/levels/11.txt ... 18.txt (mode 1: a wheel of balls turning
-around a centre ball).
+"""Writes the wheel levels data/levels/12.txt, 14.txt ... 26.txt (mode 1: a wheel of balls
+turning around a centre ball), every other level after the starter levels.
 
 The centre ball sits on map row 4, column 5: the grid puts that slot on the wheel's pivot, so
 the wheel turns about its middle. Each level is a shape of cells around it (by hex distance)
@@ -16,7 +16,7 @@ COLS, ROWS = 11, 70
 BLUE, GREEN, RED, VIOLET, YELLOW = 1, 2, 3, 4, 5
 CENTRE, STONE = 7, 20
 CR, CC = 4, 5  # the centre ball's map cell
-FIRST = 11     # the first level number these take
+NUMBERS = range(12, 27, 2)  # the level numbers these take, in order
 
 
 def cube(r, c):
@@ -90,26 +90,26 @@ def flower(d, r, c):
 
 
 LEVELS = [
-    # 11: two rings, three colours in big clusters; the first ring in two groups.
+    # 12: two rings, three colours in big clusters; the first ring in two groups.
     dict(palette=[RED, YELLOW, BLUE], limit=20, stars=(800, 1000, 1060), seed=8011, shape=disc(2), biggest=4,
          mixed_ring=False),
-    # 12: three rings; from here on every ball around the centre needs a group of its own.
+    # 14: three rings; from here on every ball around the centre needs a group of its own.
     dict(palette=[GREEN, RED, YELLOW], limit=28, stars=(1600, 1700, 1800), seed=8012, shape=disc(3), biggest=4),
-    # 13: three rings, a fourth colour.
+    # 16: three rings, a fourth colour.
     dict(palette=[BLUE, VIOLET, YELLOW, RED], limit=36, stars=(1600, 1700, 1800), seed=8013, shape=disc(3),
          biggest=3),
-    # 14: a ring and a rim held by six spokes.
+    # 18: a ring and a rim held by six spokes.
     dict(palette=[YELLOW, GREEN, BLUE, RED], limit=36, stars=(1000, 1200, 1400), seed=8014, shape=spokes,
          biggest=3),
-    # 15: four rings, three colours.
+    # 20: four rings, three colours.
     dict(palette=[VIOLET, GREEN, RED], limit=38, stars=(2800, 3300, 3600), seed=8015, shape=disc(4), biggest=4),
-    # 16: a flower: two rings and six petals.
+    # 22: a flower: two rings and six petals.
     dict(palette=[RED, BLUE, GREEN, YELLOW], limit=32, stars=(1400, 1700, 1900), seed=8016, shape=flower,
          biggest=3),
-    # 17: four rings, four colours, stones on the rim.
+    # 24: four rings, four colours, stones on the rim.
     dict(palette=[GREEN, YELLOW, VIOLET, BLUE], limit=40, stars=(1450, 1650, 1900), seed=8017, shape=disc(4),
          biggest=3, stones=[(0, 3), (0, 7), (4, 1), (4, 9), (8, 3), (8, 7)]),
-    # 18: four rings, five colours in pairs.
+    # 26: four rings, five colours in pairs.
     dict(palette=[YELLOW, BLUE, RED, GREEN, VIOLET], limit=48, stars=(1800, 2100, 2400), seed=8018,
          shape=disc(4), biggest=2),
 ]
@@ -152,7 +152,8 @@ def write(number, spec, out_dir):
 
 def main():
     out_dir = out_dir_of(__file__)
-    for i, spec in enumerate(LEVELS, start=FIRST):
+    assert len(LEVELS) == len(NUMBERS)
+    for i, spec in zip(NUMBERS, LEVELS):
         write(i, spec, out_dir)
 
 

@@ -225,7 +225,7 @@ TEST_F(LevelMapTest, AFlingSlowsDownAndStopsAtTheEnd) {
     EXPECT_FLOAT_EQ(CameraY(), rest);
 
     // A hard flick runs into the top end and stops dead there.
-    Drag(-1500, 2);
+    Drag(-8000, 2);
     Frame(600);
     EXPECT_FLOAT_EQ(CameraY(), map.scrollMax());
     EXPECT_FALSE(map.scroller().gliding());
