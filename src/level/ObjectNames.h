@@ -74,6 +74,22 @@ inline constexpr const char* PanelQuit = "PanelQuit";
 inline constexpr const char* GemsShop = "GemsShop";
 inline constexpr const char* LiveShop = "LiveShop";
 inline constexpr const char* BoosterPanel = "BoosterPanel/Booster_Panel";
+inline constexpr const char* Info = "Info";
+inline constexpr const char* PlayMain = "PlayMain";
+// The loading screen, and its bar.
+inline constexpr const char* LoadLevelAsync = "LoadLevelAsync";
+inline constexpr const char* LoadingFill = "FillBarBackMask/FillBar";
+// The video offer of a window, hidden while its video plays.
+inline constexpr const char* VideoOffer = "Image/Video";
+// The price on a button of the lives window, and the line of a window that tells why nothing
+// was bought.
+inline constexpr const char* Price = "Price";
+inline constexpr const char* ShopNotice = "Image/Notice";
+// The best score on the play window.
+inline constexpr const char* BestScoreSlot = "Slot/Score";
+// The settings switches; the first child of each is its off mark.
+inline constexpr const char* SoundSwitch = "SoundOff";
+inline constexpr const char* MusicSwitch = "MusicOff";
 // Counters, by what they count.
 inline constexpr const char* Moves = "Moves";
 inline constexpr const char* Lifes = "Lifes";
@@ -96,4 +112,6 @@ inline constexpr const char* ScoreGameOver = "ScoreGameOver";
 namespace SceneName {
 inline constexpr const char* Game = "game";
 inline constexpr const char* Map = "map";
+// A menu scene of its own; the information window opens there too.
+inline constexpr const char* Menu = "menu";
 }  // namespace SceneName

@@ -12,16 +12,23 @@
 #include "level/creatorBall.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/MusicSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/device/Application.h"
+#include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/GamePlay.h"
 #include "play/GameSound.h"
 #include "play/mainscript.h"
 #include "progress/InitScript.h"
+#include "progress/LevelEditorBase.h"
+#include "progress/RateUs.h"
 #include "shooter/ShootFx.h"
 #include "ui/TextManager.h"
 #include "ui/TextObject.h"
@@ -58,6 +65,29 @@ bool MapPicksLevels() {
     return false;
 }
 
+// The advert zone a window with a video offer asks for.
+constexpr const char* kRewardedVideoZone = "rewardedVideo";
+
+bool InMap() {
+    return engine::SceneManager::GetActiveSceneName() == SceneName::Map;
+}
+
+// The whole number written on a price label ("12"); false for anything else.
+bool ParsePrice(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 9) return false;
+    int v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    out = v;
+    return true;
+}
+
+std::string PaymentServiceMissing(const std::string& service) {
+    return "The payment service \"" + service + "\" is not available: nothing was bought.";
+}
+
 bool LevelExists(int level) {
     return engine::Resources::LoadText(LevelData::ResourcePath(level)).has_value();
 }
@@ -78,6 +108,12 @@ void AnimationManager::OnEnable() {
         GameSound::PlayOneShotSwish(0);
     else if (Is(ObjectName::MenuPreGameOver))
         transform().SetAsLastSibling();
+    if (transform().Find(ObjectName::VideoOffer)) {
+#ifdef STORE_READY
+        if (InitScript* player = InitScript::Instance.Get()) player->rewardedVideoZone = kRewardedVideoZone;
+#endif
+    }
+    if (Is(ObjectName::LoadLevelAsync)) StartCoroutine(LoadingBar());
     // The opening animation, if the window has one, ends in OnFinished.
     auto* opening = GetComponent<engine::Animation>();
     const engine::AnimationClip* clip =
@@ -90,7 +126,12 @@ void AnimationManager::OnEnable() {
     Invoke([this] { OnFinished(); }, clip->length());
 }
 
-GameObject* AnimationManager::OpenInFront(const char* window) {
+void AnimationManager::OnDisable() {
+    if (engine::Transform* video = transform().Find(ObjectName::VideoOffer))
+        video->gameObject().SetActive(true);
+}
+
+GameObject* AnimationManager::OpenWindow(const char* window, int position) {
     GameObject* canvas = GameObject::Find(ObjectName::Canvas);
     engine::Transform* t = canvas ? canvas->transform().Find(window) : nullptr;
     if (!t) {
@@ -98,7 +139,10 @@ GameObject* AnimationManager::OpenInFront(const char* window) {
         return nullptr;
     }
     t->gameObject().SetActive(true);
-    t->SetAsLastSibling();
+    if (position >= 0)
+        t->SetSiblingIndex(position);
+    else
+        t->SetAsLastSibling();
     return &t->gameObject();
 }
 
@@ -117,12 +161,18 @@ void AnimationManager::Play() {
     if (Is(ObjectName::MenuPlay) || Is(ObjectName::MenuGameOver)) {
         if (InitScript::Lifes() >= 1 && player) {
             player->SpendLife(1);
+            // Resources nothing refers to are freed by the scene load itself.
             LoadScene(SceneName::Game, false);
-            if (Is(ObjectName::MenuPlay)) CloseMenu(true);
+            if (Is(ObjectName::MenuPlay)) {
+                ++RateUs::countRateUs;
+                CloseMenu(true);
+            }
         } else {
             BuyLifeShop();
         }
+        return;
     }
+    if (Is(ObjectName::PlayMain)) engine::SceneManager::LoadScene(SceneName::Map);
 }
 
 void AnimationManager::BuyMoreBall() {
@@ -139,21 +189,32 @@ void AnimationManager::BuyMoreBall() {
 }
 
 void AnimationManager::GoOnFailed() {
-    LevelData::SetLimitAmount(LevelData::LimitAmount() + 12);
-    LevelData::SetLimitAmountDisplay(LevelData::LimitAmountDisplay() + 12);
+    LevelData::SetLimitAmount(LevelData::LimitAmount() + kGoOnMoves);
+    LevelData::SetLimitAmountDisplay(LevelData::LimitAmountDisplay() + kGoOnMoves);
     if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::WaitAfterClose);
     gameObject().SetActive(false);
 }
 
 void AnimationManager::OnSecondChancePressed() {
     if (secondChance) return;
-    // The advert's reward is granted by the advert service, which this build does not have.
     secondChance = true;
+    AskForVideo(RewardedAdsType::GetSecondChance);
+}
+
+void AnimationManager::ShowAds() {
+    GameSound::PlayOneShotSound(0);
+    if (Is(ObjectName::GemsShop))
+        AskForVideo(RewardedAdsType::GetGems);
+    else if (Is(ObjectName::LiveShop))
+        AskForVideo(RewardedAdsType::GetLifes);
+    else if (Is(ObjectName::MenuPreGameOver))
+        AskForVideo(RewardedAdsType::GetGoOn);
+    if (!Is(ObjectName::MenuPreGameOver)) CloseMenu(true);
 }
 
 void AnimationManager::ShowGameOver() {
     GameSound::PlayOneShotSound(9);
-    OpenInFront(ObjectName::MenuGameOver);
+    OpenWindow(ObjectName::MenuGameOver);
     if (TextObject* t = TextManager::Find(TextName::ScoreGameOver))
         t->UpdateInfor(std::to_string(mainscript::score));
     if (GameObject* w = GameObject::Find(std::string(ObjectName::Canvas) + "/" + ObjectName::MenuPreGameOver))
@@ -162,12 +223,50 @@ void AnimationManager::ShowGameOver() {
 
 void AnimationManager::BuyGems() {
     GameSound::PlayOneShotSound(0);
-    OpenInFront(ObjectName::GemsShop);
+    OpenWindow(ObjectName::GemsShop, InMap() ? kMapGemsShopPosition : -1);
 }
 
 void AnimationManager::BuyLifeShop() {
     GameSound::PlayOneShotSound(0);
-    if (InitScript::Lifes() < InitScript::CapOfLife) OpenInFront(ObjectName::LiveShop);
+    if (InitScript::Lifes() < InitScript::CapOfLife)
+        OpenWindow(ObjectName::LiveShop, InMap() ? kMapLiveShopPosition : -1);
+}
+
+void AnimationManager::BuyLife(GameObject* button) {
+    GameSound::PlayOneShotSound(0);
+    engine::Transform* priceLabel = button ? button->transform().Find(ObjectName::Price) : nullptr;
+    auto* text = priceLabel ? priceLabel->gameObject().GetComponent<engine::Text>() : nullptr;
+    int price = 0;
+    if (!text || !ParsePrice(text->text, price)) {
+        engine::Log::Warning("{}: no price on the button", Describe());
+        return;
+    }
+    InitScript* player = InitScript::Instance.Get();
+    if (InitScript::Gems() >= price && player) {
+        player->SpendGems(price);
+#ifdef STORE_READY
+        player->BuyLifes();
+#else
+        InitScript::SetLifes(InitScript::Lifes() + 1);
+#endif
+        CloseMenu(true);
+    } else {
+        OpenWindow(ObjectName::GemsShop, InMap() ? kMapGemsShopPosition : -1);
+    }
+}
+
+void AnimationManager::BuyGemsPack(GameObject* pack) {
+    GameSound::PlayOneShotSound(0);
+    LevelEditorBase* config = LevelEditorBase::Get();
+    std::string service = config ? config->paymentService : "";
+    std::string why =
+        service.empty() ? "Purchases are not available on this device." : PaymentServiceMissing(service);
+    // No payment service is built in: a pack is never granted without the money being taken.
+    engine::Log::Warning("gems pack {}: {}", pack ? pack->name : "?", why);
+    if (engine::Transform* notice = transform().Find(ObjectName::ShopNotice)) {
+        notice->gameObject().SetActive(true);
+        if (auto* t = notice->gameObject().GetComponent<engine::Text>()) t->text = why;
+    }
 }
 
 void AnimationManager::Next() {
@@ -179,6 +278,68 @@ void AnimationManager::OnCompleteScenePressed(std::string scene) {
     // The bonus stage of a level comes with the end-of-level bonus.
     engine::Log::Debug("Hide Banner");
     LoadScene(scene.empty() ? SceneName::Map : scene, true);
+}
+
+void AnimationManager::Quit() {
+    GameSound::PlayOneShotSound(0);
+    if (engine::SceneManager::GetActiveSceneName() == SceneName::Game) {
+        // The life staked on this attempt comes back.
+        if (InitScript* player = InitScript::Instance.Get()) player->AddLife(1);
+        LoadScene(SceneName::Map, false);
+        return;
+    }
+    engine::Application::Quit();
+}
+
+void AnimationManager::Info() {
+    GameSound::PlayOneShotSound(0);
+    const std::string& scene = engine::SceneManager::GetActiveSceneName();
+    if (scene == SceneName::Map || scene == SceneName::Menu) OpenWindow(ObjectName::Info, kMapInfoPosition);
+}
+
+void AnimationManager::ShowSettings(GameObject* menuSettings) {
+    GameSound::PlayOneShotSound(0);
+    if (menuSettings) menuSettings->SetActive(!menuSettings->activeSelf());
+}
+
+float AnimationManager::ToggleVolume(GameObject* Off, const Prefs::FloatKey& key) {
+    GameSound::PlayOneShotSound(0);
+    float v = Off && Off->activeSelf() ? 1.f : 0.f;
+    if (Off) Off->SetActive(!Off->activeSelf());
+    key.Set(v);
+    engine::PlayerPrefs::Save();
+    return v;
+}
+
+void AnimationManager::SoundOff(GameObject* Off) {
+    float v = ToggleVolume(Off, Prefs::Sound);
+    engine::Camera* cam = engine::Camera::main();
+    if (auto* source = cam ? cam->gameObject().GetComponent<engine::AudioSource>() : nullptr)
+        source->volume = v;
+}
+
+void AnimationManager::MusicOff(GameObject* Off) {
+    float v = ToggleVolume(Off, Prefs::Music);
+    if (GameObject* music = GameObject::Find(ObjectName::Music)) {
+        if (auto* source = music->GetComponent<engine::MusicSource>()) source->volume = v;
+        if (auto* source = music->GetComponent<engine::AudioSource>()) source->volume = v;
+    }
+}
+
+void AnimationManager::PlayTutorial() {
+    if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
+}
+
+void AnimationManager::ReturnMap() {
+    LoadScene(SceneName::Map, false);
+}
+
+void AnimationManager::L() {
+    LoadScene(SceneName::Game, false);
+}
+
+void AnimationManager::OnQuickLevelPress() {
+    engine::Log::Debug("Visible Banner");
 }
 
 void AnimationManager::CloseMenu(bool useSound) {
@@ -194,6 +355,15 @@ void AnimationManager::CloseMenu(bool useSound) {
 }
 
 void AnimationManager::OnFinished() {
+    if (Is(ObjectName::MenuPlay)) {
+#ifdef STORE_READY
+        InitScript* player = InitScript::Instance.Get();
+        int level = Prefs::OpenLevel.Get();
+        if (player && level >= 0 && static_cast<size_t>(level) < player->targets.size())
+            player->currentTarget = player->targets[static_cast<size_t>(level)];
+#endif
+        return;
+    }
     if (!Is(ObjectName::MenuComplete)) return;
     // The stars of the window are shown by its LevelCleared; here the final score.
     std::string s = std::to_string(mainscript::score);
@@ -205,6 +375,17 @@ void AnimationManager::OnFinished() {
 
 void AnimationManager::PlaySoundButton() {
     GameSound::PlayOneShotSound(0);
+}
+
+engine::Sequence AnimationManager::LoadingBar() {
+    std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(SceneName::Game);
+    engine::Transform* bar = transform().Find(ObjectName::LoadingFill);
+    engine::Ref<engine::Image> fill = bar ? bar->gameObject().GetComponent<engine::Image>() : nullptr;
+    if (engine::Image* f = fill.Get()) f->fillAmount = 0;
+    while (load && !load->isDone && !load->failed) {
+        if (engine::Image* f = fill.Get()) f->fillAmount = load->progress;
+        co_await engine::WaitForSeconds(0.05f);
+    }
 }
 
 int AnimationManager::LevelAfter(int level, bool won) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,6 +41,15 @@ bool ArgAs(const MessageArg& arg, A& out) {
         if (auto* f = std::any_cast<float>(&arg)) return out = static_cast<A>(*f), true;
         if (auto* d = std::any_cast<double>(&arg)) return out = static_cast<A>(*d), true;
         if (auto* b = std::any_cast<bool>(&arg)) return out = static_cast<A>(*b), true;
+        // A number written in a scene file's string argument ("1").
+        if constexpr (!std::is_same_v<A, bool>) {
+            if (auto* s = std::any_cast<std::string>(&arg)) {
+                A v{};
+                auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), v);
+                if (ec != std::errc() || end != s->data() + s->size()) return false;
+                return out = v, true;
+            }
+        }
     }
     if constexpr (std::is_same_v<A, std::string>) {
         if (auto* s = std::any_cast<const char*>(&arg)) return out = *s, true;

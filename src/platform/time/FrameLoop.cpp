@@ -5,6 +5,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/device/Application.h"
 #include "platform/input/Input.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/Time.h"
@@ -84,6 +85,7 @@ void FrameLoop::Reset() {
     for (EngineSystem* s : SystemList()) s->Reset();
     SceneManager::Reset();
     Input::Reset();
+    Application::Reset();
     Time::time_ = Time::unscaledTime_ = Time::fixedTime_ = 0;
     Time::deltaTime_ = Time::unscaledDeltaTime_ = 0;
     Time::timeScale_ = 1;

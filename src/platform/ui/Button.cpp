@@ -20,7 +20,12 @@ void Button::Click() {
     if (!self || clickMessage.empty()) return;
     GameObject* target = messageTarget ? messageTarget.Get() : &gameObject();
     std::string message = clickMessage;
-    SafeCall(*this, "clickMessage", [target, &message] { target->SendMessage(message); });
+    MessageArg arg;
+    if (GameObject* o = clickObject.Get())
+        arg = o;
+    else if (!clickArgument.empty())
+        arg = clickArgument;
+    SafeCall(*this, "clickMessage", [target, &message, &arg] { target->SendMessage(message, arg); });
 }
 
 void Button::Awake() {

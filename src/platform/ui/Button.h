@@ -14,7 +14,8 @@ namespace engine {
 // down on it, onPointerUp when that press ends, and onClick when it ends over the same button.
 // A button that is not interactable takes the pointer but does nothing. Its target graphic
 // (by default the Graphic on its own object) is tinted normal, pressed or disabled.
-// clickMessage, if set, is also sent to messageTarget (or to the button's own object) on click.
+// clickMessage, if set, is also sent to messageTarget (or to the button's own object) on click,
+// with clickObject as its argument when one is set, else clickArgument when that is not empty.
 class Button : public Component {
 public:
     bool interactable = true;
@@ -24,6 +25,8 @@ public:
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     Ref<GameObject> messageTarget;
     std::string clickMessage;
+    std::string clickArgument;
+    Ref<GameObject> clickObject;
 
     Event<> onClick;
     Event<> onPointerDown;
@@ -37,7 +40,9 @@ public:
             .Field("pressedColor", &Button::pressedColor)
             .Field("disabledColor", &Button::disabledColor)
             .Field("messageTarget", &Button::messageTarget)
-            .Field("clickMessage", &Button::clickMessage);
+            .Field("clickMessage", &Button::clickMessage)
+            .Field("clickArgument", &Button::clickArgument)
+            .Field("clickObject", &Button::clickObject);
     }
 
     // Held down by the pointer right now.

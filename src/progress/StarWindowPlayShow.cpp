@@ -1,0 +1,33 @@
+#include "progress/StarWindowPlayShow.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "platform/levelmap/LevelMap.h"
+
+HEXPOP_COMPONENT(StarWindowPlayShow);
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& star, bool on) {
+    if (engine::GameObject* s = star.Get()) s->SetActive(on);
+}
+}  // namespace
+
+void StarWindowPlayShow::FindLevels() {
+    engine::LevelMap* map = engine::LevelMap::instance.Get();
+    if (map) Levels = map->buttons();
+}
+
+void StarWindowPlayShow::HideAllStar() {
+    Show(star1, false);
+    Show(star2, false);
+    Show(star3, false);
+}
+
+void StarWindowPlayShow::ShowStar(int index) {
+    if (Levels.empty()) FindLevels();
+    if (index < 0 || static_cast<size_t>(index) >= Levels.size()) return;
+    engine::MapLevelButton* level = Levels[static_cast<size_t>(index)].Get();
+    int stars = level ? level->StarsCount : 0;
+    if (stars > 0) Show(star1, true);
+    if (stars > 1) Show(star2, true);
+    if (stars > 2) Show(star3, true);
+}
