@@ -101,6 +101,9 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
         } else if (c.name == "screenshot") {
             if (w.size() != 2) return fail("needs a file: screenshot FILE.png");
             c.text = w[1];
+        } else if (c.name == "click") {
+            if (w.size() != 2) return fail("needs the object path of a button: click PATH");
+            c.text = w[1];
         } else {
             return fail("unknown command");
         }
@@ -172,6 +175,14 @@ int RunCommand::Run(const Options& o) {
             for (const std::string& fault : SceneDriver::BoardFaults()) {
                 std::fprintf(stderr, "hexpop run: line %d: %s\n", c.line, fault.c_str());
                 status = 1;
+            }
+        } else if (c.name == "click") {
+            if (!driver.Click(c.text)) {
+                ToolContext::Report("run", "script line " + std::to_string(c.line) +
+                                               " (\"click\"): no button a press reaches at \"" + c.text +
+                                               "\"");
+                status = 1;
+                break;
             }
         } else if (c.name == "state") {
             std::printf("%s\n", SceneDriver::StateLine().c_str());

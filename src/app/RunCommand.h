@@ -26,6 +26,9 @@ namespace hexpop {
 //   key K          developer key W, L, D or M pressed for one frame
 //   state          print the state line
 //   screenshot F   draw the next frame into the PNG file F (the pointer stays as it is)
+//   click PATH     press and release the interface button at object path PATH
+//                  ("Canvas/MenuPause/Image/Resume"); a button no press reaches (missing,
+//                  hidden or covered) ends the script with status 1
 // A state line is printed once more at the end.
 class RunCommand {
 public:

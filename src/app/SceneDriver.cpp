@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/InterfaceProbe.h"
 #include "ball/ball.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
@@ -22,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "shooter/LaunchBox.h"
@@ -106,6 +108,18 @@ void SceneDriver::Tap(Vec2 at) {
     engine::Input::QueuePointerUp(screen_.x, screen_.y);
     held_ = false;
     Frame();
+}
+
+bool SceneDriver::Click(const std::string& path) {
+    engine::Button* b = InterfaceProbe::ReachableButton(path);
+    if (!b) return false;
+    Vec2 at = InterfaceProbe::PressPoint(*b);
+    engine::Input::QueuePointerDown(at.x, at.y);
+    Frame();
+    engine::Input::QueuePointerUp(at.x, at.y);
+    held_ = false;
+    Frame();
+    return true;
 }
 
 void SceneDriver::Release() {
@@ -309,5 +323,7 @@ std::string SceneDriver::StateLine() {
     }
     j["board"] = std::move(board);
     j["specials"] = std::move(specials);
+    j["windows"] = InterfaceProbe::OpenWindows();
+    j["buttons"] = InterfaceProbe::ReachableButtons();
     return j.dump();
 }

@@ -39,6 +39,9 @@ public:
     // turns it into the booster ball of `kind` as the booster buttons do: the launch ball's
     // SetBoost and the controller's boostType. False when no ball became ready in time.
     bool Boost(BoostType kind, float maxSeconds = 5);
+    // Presses the interface button at that object path where it is drawn and releases it in the
+    // next frame, as a finger does. False, pressing nothing, when no press would reach it.
+    bool Click(const std::string& path);
     // Presses and releases the swap button "Change". False when the scene has none.
     bool Swap();
     // A developer key held for one frame.
@@ -60,7 +63,8 @@ public:
     // Where the aim point goes for a shot at `degrees`: 5 units from the cannon head.
     static engine::Vec2 ShotPoint(float degrees);
     // {"time":…,"frame":…,"GameStatus":"Playing",…,"board":[[row,col,"tag"],…],
-    //  "specials":[[row,col,"chain"|"spider"|"fireBall"|"isThunderV"],…]}
+    //  "specials":[[row,col,"chain"|"spider"|"fireBall"|"isThunderV"],…],
+    //  "windows":["MenuPause",…],"buttons":["Canvas/MenuPause/Close",…]}
     static std::string StateLine();
 
 private:

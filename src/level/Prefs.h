@@ -29,6 +29,8 @@ inline const FloatKey Music{"Music", 0};
 inline const FloatKey Sound{"Sound", 0};
 // 1 silences the game controller's own sound source; nothing in the game writes it.
 inline const IntKey NoSound{"noSound", 0};
+// 1 once the player chose to rate the game.
+inline const IntKey RateUs{"RateUs", 0};
 // The level to play; read it through LevelToPlay().
 inline const IntKey OpenLevel{"OpenLevel", 0};
 

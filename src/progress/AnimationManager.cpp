@@ -65,9 +65,6 @@ bool MapPicksLevels() {
     return false;
 }
 
-// The advert zone a window with a video offer asks for.
-constexpr const char* kRewardedVideoZone = "rewardedVideo";
-
 bool InMap() {
     return engine::SceneManager::GetActiveSceneName() == SceneName::Map;
 }
@@ -108,11 +105,7 @@ void AnimationManager::OnEnable() {
         GameSound::PlayOneShotSwish(0);
     else if (Is(ObjectName::MenuPreGameOver))
         transform().SetAsLastSibling();
-    if (transform().Find(ObjectName::VideoOffer)) {
-#ifdef STORE_READY
-        if (InitScript* player = InitScript::Instance.Get()) player->rewardedVideoZone = kRewardedVideoZone;
-#endif
-    }
+    // TODO: the player state's rewardedVideoZone = "rewardedVideo" on a window with a video offer.
     if (Is(ObjectName::LoadLevelAsync)) StartCoroutine(LoadingBar());
     // The opening animation, if the window has one, ends in OnFinished.
     auto* opening = GetComponent<engine::Animation>();
@@ -244,11 +237,9 @@ void AnimationManager::BuyLife(GameObject* button) {
     InitScript* player = InitScript::Instance.Get();
     if (InitScript::Gems() >= price && player) {
         player->SpendGems(price);
-#ifdef STORE_READY
-        player->BuyLifes();
-#else
+        // A bought life is not held to the cap.
         InitScript::SetLifes(InitScript::Lifes() + 1);
-#endif
+        engine::PlayerPrefs::Save();
         CloseMenu(true);
     } else {
         OpenWindow(ObjectName::GemsShop, InMap() ? kMapGemsShopPosition : -1);
@@ -355,15 +346,7 @@ void AnimationManager::CloseMenu(bool useSound) {
 }
 
 void AnimationManager::OnFinished() {
-    if (Is(ObjectName::MenuPlay)) {
-#ifdef STORE_READY
-        InitScript* player = InitScript::Instance.Get();
-        int level = Prefs::OpenLevel.Get();
-        if (player && level >= 0 && static_cast<size_t>(level) < player->targets.size())
-            player->currentTarget = player->targets[static_cast<size_t>(level)];
-#endif
-        return;
-    }
+    // TODO: on "MenuPlay", the player state's currentTarget = its targets entry "OpenLevel".
     if (!Is(ObjectName::MenuComplete)) return;
     // The stars of the window are shown by its LevelCleared; here the final score.
     std::string s = std::to_string(mainscript::score);

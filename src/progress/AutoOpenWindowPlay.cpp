@@ -2,13 +2,8 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/levelmap/LevelMap.h"
-#include "progress/InitScript.h"
 
 HEXPOP_COMPONENT(AutoOpenWindowPlay);
-
-#ifdef STORE_READY
-using InitScriptName::InitScript;
-#endif
 
 void AutoOpenWindowPlay::Awake() {
     instance = this;
@@ -37,7 +32,5 @@ void AutoOpenWindowPlay::Update() {
 }
 
 void AutoOpenWindowPlay::ManualOpenWindowPlay() {
-#ifdef STORE_READY
-    if (InitScript* player = InitScript::Instance.Get()) player->OnLevelClicked({currentLevel, target});
-#endif
+    // TODO: the player state's OnLevelClicked({currentLevel, target}), as a pick on the map.
 }

@@ -10,11 +10,6 @@
 #include "progress/LevelEditorBase.h"
 
 HEXPOP_COMPONENT(RateUs);
-#ifndef STORE_READY
-namespace Prefs {
-inline const IntKey RateUs{"RateUs", 0};
-}
-#endif
 
 engine::GameObject* RateUs::Panel() const {
     engine::Transform* first = transform().childCount() > 0 ? transform().GetChild(0) : nullptr;

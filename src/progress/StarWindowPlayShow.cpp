@@ -1,5 +1,6 @@
 #include "progress/StarWindowPlayShow.h"
 
+#include "level/ObjectNames.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/levelmap/LevelMap.h"
 
@@ -10,6 +11,12 @@ void Show(const engine::Ref<engine::GameObject>& star, bool on) {
     if (engine::GameObject* s = star.Get()) s->SetActive(on);
 }
 }  // namespace
+
+StarWindowPlayShow* StarWindowPlayShow::Find() {
+    engine::GameObject* canvas = engine::GameObject::Find(ObjectName::Canvas);
+    engine::Transform* window = canvas ? canvas->transform().Find(ObjectName::MenuPlay) : nullptr;
+    return window ? window->gameObject().GetComponentInChildren<StarWindowPlayShow>(true) : nullptr;
+}
 
 void StarWindowPlayShow::FindLevels() {
     engine::LevelMap* map = engine::LevelMap::instance.Get();

@@ -7,13 +7,14 @@
 // The star row of the map's play window: the stars the picked level has earned so far.
 class StarWindowPlayShow : public engine::Component {
 public:
-    static inline engine::Ref<StarWindowPlayShow> instance;
+    // The star row of this scene, on the play window whether it shows or not; nullptr when the
+    // scene has none.
+    static StarWindowPlayShow* Find();
 
     engine::Ref<engine::GameObject> star1, star2, star3;
     // The level map's buttons, level 1 first.
     std::vector<engine::Ref<engine::MapLevelButton>> Levels;
 
-    void Awake() override { instance = this; }
     void Start() override { FindLevels(); }
 
     void HideAllStar();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,10 +62,10 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
     const nlohmann::ordered_json& last = lines[2];
     std::vector<std::string> keys;
     for (auto& [k, v] : first.items()) keys.push_back(k);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"time", "frame", "GameStatus", "score", "stars", "TargetCounter",
-                                        "TotalTargets", "limitAmount", "limitAmountDisplay", "ComboCount",
-                                        "launch", "next", "angle", "board", "specials"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"time", "frame", "GameStatus", "score", "stars",
+                                              "TargetCounter", "TotalTargets", "limitAmount",
+                                              "limitAmountDisplay", "ComboCount", "launch", "next", "angle",
+                                              "board", "specials", "windows", "buttons"}));
     EXPECT_EQ(first["GameStatus"], "Playing");
     EXPECT_EQ(first["TotalTargets"], 11);
     EXPECT_EQ(first["limitAmountDisplay"], 20);
@@ -95,6 +96,28 @@ TEST_F(RunScriptTest, BoostTurnsTheLaunchBallAndTheStateListsTheMarkedBoardBalls
     const nlohmann::ordered_json& s = lines[0];
     EXPECT_EQ(s["launch"], "Ball") << "a booster ball has no colour";
     EXPECT_EQ(s["specials"], nlohmann::ordered_json::parse(R"([[2, 2, "chain"], [2, 3, "spider"]])"));
+}
+
+TEST_F(RunScriptTest, ClickPressesAButtonTheStateLinesListAndAnUnreachableOneEndsTheScript) {
+    std::string out, err;
+    int status = Run("1",
+                     Script("click Canvas/PauseButton\nwait 0.5\nstate\nclick Canvas/PauseButton\n"
+                            "click Canvas/MenuPause/Image/Resume\n"),
+                     out, err);
+    // The pause button is behind the open pause window: no press reaches it.
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("script line 4 (\"click\")"), std::string::npos) << err;
+    EXPECT_NE(err.find("Canvas/PauseButton"), std::string::npos) << err;
+    auto lines = Lines(out);
+    ASSERT_EQ(lines.size(), 2u) << out;
+    EXPECT_EQ(lines[0]["GameStatus"], "Pause");
+    EXPECT_EQ(lines[0]["windows"], nlohmann::ordered_json::parse(R"(["MenuPause"])"));
+    std::vector<std::string> buttons = lines[0]["buttons"];
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "Canvas/MenuPause/Image/Resume"), buttons.end());
+    EXPECT_EQ(std::find(buttons.begin(), buttons.end(), "Canvas/PauseButton"), buttons.end());
+    // The script stopped there: the window is still open in the last line.
+    EXPECT_EQ(lines[1]["windows"], lines[0]["windows"]);
+    EXPECT_EQ(Run("1", Script("click\n"), out, err), 2);
 }
 
 TEST_F(RunScriptTest, AMalformedLineStopsBeforeAnythingRunsAndIsNamed) {

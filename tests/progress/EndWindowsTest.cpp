@@ -1,3 +1,4 @@
+#include "app/InterfaceProbe.h"
 #include "level/MeshRegister.h"
 #include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
@@ -68,9 +69,10 @@ TEST_F(EndWindowsTest, WithoutGemsTheContinueWindowStaysAndNothingIsSpent) {
     StartSmall({});
     InitScript::SetGems(5);
     Lose();
-    engine::LogCapture log;
     Press("MenuPreGameOver/Offers/BuyMoves");
-    EXPECT_TRUE(log.Contains("GemsShop"));
+    // The gems window opens in front of the continue window, which waits behind it.
+    EXPECT_TRUE(Shown("GemsShop"));
+    EXPECT_EQ(InterfaceProbe::OpenWindows(), (std::vector<std::string>{"MenuPreGameOver", "GemsShop"}));
     EXPECT_TRUE(Shown("MenuPreGameOver"));
     EXPECT_EQ(InitScript::Gems(), 5);
     EXPECT_EQ(LevelData::LimitAmountDisplay(), 0);
