@@ -1,10 +1,11 @@
-#include "platform/render/Camera.h"
 #include "app/InterfaceProbe.h"
 #include "level/MeshRegister.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/levelmap/LevelMap.h"
+#include "platform/render/Camera.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/AnimationManager.h"
 #include "progress/InitScript.h"
@@ -212,6 +213,41 @@ TEST_F(GameWindowsTest, TheLivesShopOpensOnlyBelowTheCapAndInfoOnlyOnTheMap) {
     engine::LogCapture log;
     any->SendMessage("Info");
     EXPECT_FALSE(log.Contains("Info"));
+}
+
+TEST_F(GameWindowsTest, TheModeWindowsShowTheLevelsModeAndHandPlayBack) {
+    struct Case {
+        int mode;
+        const char* picture;
+        const char* panel;
+        const char* target;
+    };
+    // A wheel level shares the pandas' panel: its own is never shown.
+    for (Case c :
+         {Case{0, "mode_vertical", "Vertical", "Target_top"},
+          Case{1, "mode_rounded", "Animals", "Target_panda"},
+          Case{2, "mode_animals", "Animals", "Target_panda"}, Case{3, "mode_key", "Key", "Target_key"}}) {
+        SCOPED_TRACE(c.mode);
+        if (MeshRegister* pool = MeshRegister::instance.Get()) pool->Reset();
+        StartSmall({});
+        // The windows read the mode of the level in play.
+        LevelData::mode = static_cast<ModeGame>(c.mode);
+        SetState(GameState::Tutorial);
+        Open("ModePanel");
+        EXPECT_TRUE(Shown(std::string("ModePanel/Image/") + c.panel));
+        EXPECT_FALSE(Shown("ModePanel/Image/Rounded"));
+        EXPECT_TRUE(Shown(std::string("ModePanel/Image/") + c.target));
+        EXPECT_EQ(State(), GameState::Playing);
+        Press("ModePanel/Image/Go");
+
+        SetState(GameState::Tutorial);
+        Open("PreTutorial");
+        EXPECT_EQ(Ui("PreTutorial/Picture")->GetComponent<engine::Image>()->sprite, c.picture);
+        EXPECT_EQ(State(), GameState::Tutorial);
+        Press("PreTutorial/Stop");
+        EXPECT_FALSE(Shown("PreTutorial"));
+        EXPECT_EQ(State(), GameState::Playing);
+    }
 }
 
 // The map scene with its interface: the level map, the top bar and the windows.

@@ -310,6 +310,47 @@ def map_canvas():
     return obj("Canvas", comps, kids)
 
 
+def mode_picture():
+    # The mode explanation: its first child shows the picture of the level's mode.
+    kids = [image("Picture", "mode_vertical", (0, 80), (560, 340))]
+    kids.append(image("Ribbon", "window_ribbon", (0, 330), (760, 170),
+                      label("Title", "HOW IT WORKS", (0, 12), (620, 90), 54)))
+    kids += label("Caption", "Every level has its target: read it, then play!", (0, -170), (760, 120), 42, WHITE,
+                  wrap=True)
+    kids.append(button("Stop", "button_green", (0, -330), (420, 130), "Stop", target=".", text="PLAY",
+                       font_size=56))
+    keys = [[0, 0.6], [0.18, 1.06], [0.3, 1]]
+    anim = {"type": "Animation", "clips": [{"name": "Open", "curves": [
+        {"property": "localScale.x", "tangents": "smooth", "keys": keys, "path": "Picture"},
+        {"property": "localScale.y", "tangents": "smooth", "keys": keys, "path": "Picture"}]}]}
+    pictures = ["mode_vertical", "mode_rounded", "mode_animals", "mode_key"]
+    return obj("PreTutorial", [rect(stretch=True), {"type": "Image", "raycastTarget": True, "color": "#020a1ed8"},
+                               anim, {"type": "PreTutorial", "pictures": pictures}], kids, active=False)
+
+
+def mode_panel():
+    # The level's target named as play starts: one panel per mode and the target it frees.
+    texts = {"Vertical": "Free the top row!", "Rounded": "Free the pandas!", "Animals": "Free the pandas!",
+             "Key": "Find the keys!"}
+    panels = [obj(m, [rect((0, -40), (700, 100))], label("Text", t, (0, 0), (700, 100), 52, GOLD), active=False)
+              for m, t in texts.items()]
+    targets = [("key", "ball_largekey", "KEYS"), ("top", "target_star", "TOP ROW"),
+               ("panda", "smallpanda", "PANDAS")]
+    images = [image("Target_" + n, sp, (0, 150), (160, 160), preserveAspect=True, active=False)
+              for n, sp, _ in targets]
+    titles = [obj("Title_" + n, [rect((0, 40), (600, 70))], label("Text", t, (0, 0), (600, 70), 40, PALE),
+                  active=False) for n, _, t in targets]
+    content = images + titles + panels
+    comp = {"type": "PreTutorialScript",
+            "ImageTargets": ["Image/Target_" + n for n, _, _ in targets],
+            "TittleTargets": ["Image/Title_" + n for n, _, _ in targets]}
+    for m in texts:
+        comp[m] = "Image/" + m
+    content.append(button("Go", "button_green", (0, -230), (420, 130), "CloseMenu", target=".", text="GO!",
+                          font_size=56))
+    return window("ModePanel", "TARGET", "window_panel_small", (860, 760), content, extra=[comp])
+
+
 def write(rel, o):
     path = os.path.join(OUT, rel + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -346,3 +387,5 @@ write("Windows/Info", info_window())
 write("Windows/RateUs", rate_request())
 write("Windows/LoadLevelAsync", loading_screen())
 write("Scene/MapCanvas", map_canvas())
+write("Windows/PreTutorial", mode_picture())
+write("Windows/ModePanel", mode_panel())

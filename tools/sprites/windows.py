@@ -258,6 +258,96 @@ def loading_back():
         b += f'  <circle cx="{x - r * 0.35}" cy="{y - r * 0.35}" r="{r * 0.25}" fill="#ffffff" fill-opacity="0.7"/>\n'
     svg("loading_background", w, h, b, d)
 
+
+BALLS = {"r": ("#ff9a9a", "#c8262c", "#7a1016"), "g": ("#c6f59a", "#5ad24a", "#2a7a1a"),
+         "b": ("#b8e0ff", "#3a94ee", "#1a4c9a"), "y": ("#fff3a0", "#ffdc3c", "#c08a00"),
+         "v": ("#c8a8ff", "#4f219c", "#28104e")}
+
+
+def ball_defs():
+    d = ""
+    for k, (light, main, dark) in BALLS.items():
+        d += radial("mb" + k, -0.3, -0.35, 1.25, [(0, light), (0.45, main), (1, dark)])
+    return d.replace('gradientUnits="userSpaceOnUse"', 'gradientUnits="objectBoundingBox"').replace(
+        'cx="-0.3" cy="-0.35" r="1.25"', 'cx="0.35" cy="0.3" r="0.8"')
+
+
+def mini_ball(x, y, r, k):
+    b = f'  <circle cx="{f(x)}" cy="{f(y + 2)}" r="{f(r)}" fill="#000000" fill-opacity="0.25"/>\n'
+    b += f'  <circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="url(#mb{k})"/>\n'
+    b += f'  <ellipse cx="{f(x - r * 0.3)}" cy="{f(y - r * 0.4)}" rx="{f(r * 0.45)}" ry="{f(r * 0.25)}" fill="#ffffff" fill-opacity="0.6"/>\n'
+    return b
+
+
+def mode_frame():
+    # The mode pictures' common frame: a little board in the game's water.
+    w, h = 560, 340
+    d = (linear("mfw", 0, 0, 0, h, [(0, "#1e5a9e"), (1, "#0c2a5a")]) + ball_defs())
+    b = f'  <rect x="6" y="10" width="{w - 12}" height="{h - 14}" rx="36" fill="#000000" fill-opacity="0.3"/>\n'
+    b += f'  <rect x="6" y="6" width="{w - 12}" height="{h - 14}" rx="36" fill="url(#mfw)" stroke="#f2c14e" stroke-width="6"/>\n'
+    return w, h, d, b
+
+
+def mode_vertical():
+    w, h, d, b = mode_frame()
+    rows = ["ryybgrygb", "gbrryygb", "yyggbbry"]
+    for r, row in enumerate(rows):
+        for c, k in enumerate(row):
+            b += mini_ball(70 + c * 52 + (26 if r % 2 else 0), 56 + r * 44, 24, k)
+    b += '  <path d="M 40 34 L 520 34" stroke="#ffd23a" stroke-width="6" stroke-dasharray="18 10" stroke-linecap="round"/>\n'
+    b += '  <path d="M 280 300 L 280 200" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>\n'
+    b += '  <path d="M 254 222 L 280 190 L 306 222" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>\n'
+    b += mini_ball(280, 300, 22, "r")
+    b += f'  <path d="{star_d(500, 80, 26, 11)}" fill="#ffd23a" stroke="#b85a00" stroke-width="3" stroke-linejoin="round"/>\n'
+    svg("mode_vertical", w, h, b, d)
+
+
+def mode_rounded():
+    w, h, d, b = mode_frame()
+    import math as m
+    cx, cy = 280, 150
+    for i in range(12):
+        a = m.radians(i * 30)
+        b += mini_ball(cx + 92 * m.cos(a), cy + 92 * m.sin(a), 24, "rgbyvr"[i % 6])
+    for i in range(6):
+        a = m.radians(i * 60 + 30)
+        b += mini_ball(cx + 48 * m.cos(a), cy + 48 * m.sin(a), 22, "ygbrgv"[i])
+    b += '  <circle cx="280" cy="150" r="26" fill="#f2c14e" stroke="#b97a12" stroke-width="4"/>\n'
+    b += '  <path d="M 420 70 A 150 150 0 0 1 440 220" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>\n'
+    b += '  <path d="M 424 200 L 440 226 L 458 200" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>\n'
+    svg("mode_rounded", w, h, b, d)
+
+
+def mode_animals():
+    w, h, d, b = mode_frame()
+    rows = ["rgybgry", "bybgrg", "gryby"]
+    for r, row in enumerate(rows):
+        for c, k in enumerate(row):
+            b += mini_ball(120 + c * 52 + r * 26, 60 + r * 48, 24, k)
+    # A freed baby panda's face rising out of the board.
+    b += '  <circle cx="470" cy="200" r="56" fill="#ffffff" stroke="#3a2a20" stroke-width="5"/>\n'
+    b += '  <circle cx="428" cy="156" r="18" fill="#2a2020"/>\n  <circle cx="512" cy="156" r="18" fill="#2a2020"/>\n'
+    b += '  <ellipse cx="450" cy="196" rx="14" ry="18" fill="#2a2020"/>\n  <ellipse cx="490" cy="196" rx="14" ry="18" fill="#2a2020"/>\n'
+    b += '  <circle cx="452" cy="192" r="5" fill="#ffffff"/>\n  <circle cx="492" cy="192" r="5" fill="#ffffff"/>\n'
+    b += '  <ellipse cx="470" cy="222" rx="9" ry="6" fill="#2a2020"/>\n'
+    b += '  <path d="M 458 236 Q 470 246 482 236" fill="none" stroke="#2a2020" stroke-width="4" stroke-linecap="round"/>\n'
+    svg("mode_animals", w, h, b, d)
+
+
+def mode_key():
+    w, h, d, b = mode_frame()
+    rows = ["ygrbyg", "rbgyrb", "gyrbg"]
+    for r, row in enumerate(rows):
+        for c, k in enumerate(row):
+            b += mini_ball(90 + c * 52 + r * 26, 60 + r * 48, 24, k)
+    # A golden key.
+    b += '  <circle cx="430" cy="160" r="44" fill="none" stroke="#8a5a00" stroke-width="26"/>\n'
+    b += '  <circle cx="430" cy="160" r="44" fill="none" stroke="#ffd23a" stroke-width="18"/>\n'
+    b += '  <path d="M 430 204 L 430 300 M 430 258 L 462 258 M 430 288 L 456 288" stroke="#8a5a00" stroke-width="22" stroke-linecap="round"/>\n'
+    b += '  <path d="M 430 204 L 430 300 M 430 258 L 462 258 M 430 288 L 456 288" stroke="#ffd23a" stroke-width="14" stroke-linecap="round"/>\n'
+    b += '  <ellipse cx="414" cy="134" rx="12" ry="6" transform="rotate(-40 414 134)" fill="#ffffff" fill-opacity="0.7"/>\n'
+    svg("mode_key", w, h, b, d)
+
 panel()
 ribbon()
 stars()
@@ -286,3 +376,7 @@ hud_pill()
 slot_panel()
 big_heart()
 loading_back()
+mode_vertical()
+mode_rounded()
+mode_animals()
+mode_key()

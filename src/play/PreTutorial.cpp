@@ -1,0 +1,26 @@
+#include "play/PreTutorial.h"
+
+#include "level/LevelData.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/Image.h"
+#include "play/GamePlay.h"
+#include "play/GameSound.h"
+
+HEXPOP_COMPONENT(PreTutorial);
+
+void PreTutorial::OnEnable() {
+    engine::Transform* first = transform().childCount() > 0 ? transform().GetChild(0) : nullptr;
+    auto* image = first ? first->gameObject().GetComponent<engine::Image>() : nullptr;
+    auto mode = static_cast<size_t>(LevelData::mode);
+    if (image && mode < pictures.size()) {
+        image->sprite = pictures[mode];
+        image->SetNativeSize();
+    }
+    GameSound::PlayOneShotSwish(0);
+}
+
+void PreTutorial::Stop() {
+    GameSound::PlayOneShotSwish(1);
+    if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
+    gameObject().SetActive(false);
+}
