@@ -102,9 +102,11 @@ void ball::Update() {
         StopBall(true, nullptr);
     }
 
-    // Shot trigger.
-    if (!isOverUI && engine::Input::GetMouseButtonUp(0) && !LaunchControls::OverSwapButton() && !launched &&
-        !setTarget && newBall && !shotPending_ && m && !m->gameOver && GamePlay::PlayAllowed()) {
+    // Shot trigger. A press and release within one frame (a quick tap) has had no frame to be
+    // seen over the interface: it is judged where it is.
+    bool tapOverUI = engine::Input::GetMouseButtonDown(0) && LaunchControls::PressOverInterface();
+    if (!isOverUI && !tapOverUI && engine::Input::GetMouseButtonUp(0) && !LaunchControls::OverSwapButton() &&
+        !launched && !setTarget && newBall && !shotPending_ && m && !m->gameOver && GamePlay::PlayAllowed()) {
         shotPending_ = true;
         StartCoroutine(ShootBall());
         elapsedTime = 1.0f;

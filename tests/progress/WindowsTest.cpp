@@ -69,6 +69,21 @@ TEST_F(GameWindowsTest, PauseHoldsPlayAndAPressOnItNeverReachesTheBoard) {
     EXPECT_EQ(LevelData::LimitAmountDisplay(), moves - 1);
 }
 
+TEST_F(GameWindowsTest, AQuickTapOnThePauseButtonPausesAndShootsNothing) {
+    StartSmall({});
+    ASSERT_NE(WaitReady(), nullptr);
+    float moves = LevelData::LimitAmountDisplay();
+    // A mouse click reaches the game as a press and a release in the same frame.
+    engine::Rect r = Ui("PauseButton")->GetComponent<engine::RectTransform>()->GetScreenRect();
+    engine::Input::QueuePointerDown(r.x + r.width / 2, r.y + r.height / 2);
+    engine::Input::QueuePointerUp(r.x + r.width / 2, r.y + r.height / 2);
+    Frame();
+    Wait(1);
+    EXPECT_TRUE(Shown("MenuPause"));
+    EXPECT_EQ(LevelData::LimitAmountDisplay(), moves);
+    EXPECT_NE(Launch(), nullptr);
+}
+
 TEST_F(GameWindowsTest, QuittingFromThePauseWindowGivesTheStakedLifeBack) {
     struct Case {
         int lives, after;
