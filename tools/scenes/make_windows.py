@@ -258,7 +258,9 @@ def rate_request():
     return obj("RateUs", [rect(stretch=True), {"type": "RateUs"}], [panel])
 
 
-def loading_screen():
+def loading_screen(name="LoadLevelAsync", controller=True):
+    # The loading screen: "LoadLevelAsync" loads the game itself when it shows; the scene
+    # loader's own panel ("LoadingPanel") only shows what the loader is doing.
     bar = image("FillBarBackMask", "bar_back", (0, -300), (760, 70),
                 [obj("FillBar", [rect((0, 0), (748, 58)),
                                  {"type": "Image", "raycastTarget": False, "sprite": "bar_fill",
@@ -268,8 +270,10 @@ def loading_screen():
              enumerate([("ball_red", -200), ("ball_yellow", 0), ("ball_blue", 200)], 1)]
     kids += label("Title", "LOADING", (0, -170), (800, 110), 80, WHITE)
     kids.append(bar)
-    return obj("LoadLevelAsync", [rect(stretch=True), {"type": "Image", "raycastTarget": True, "color": "#0a2654ff"},
-                                  {"type": "AnimationManager", "PlayOnEnable": False}], kids, active=False)
+    comps = [rect(stretch=True), {"type": "Image", "raycastTarget": True, "color": "#0a2654ff"}]
+    if controller:
+        comps.append({"type": "AnimationManager", "PlayOnEnable": False})
+    return obj(name, comps, kids, active=False)
 
 
 def counter_pill(name, sprite, x, counter, plus_message, extra_text=None):
@@ -305,7 +309,7 @@ def map_canvas():
               "matchWidthOrHeight": 0},
              {"type": "TextManager"}, {"type": "NumberSpriteManager"}]
     kids = [map_top_bar()]
-    for w in ["RateUs", "Settings", "Info", "MenuPlay", "LiveShop", "GemsShop", "LoadLevelAsync"]:
+    for w in ["RateUs", "Settings", "Info", "MenuPlay", "LiveShop", "GemsShop", "LoadLevelAsync", "LoadingPanel"]:
         kids.append({"name": w, "template": "Windows/" + w})
     return obj("Canvas", comps, kids)
 
@@ -386,6 +390,7 @@ write("Windows/MenuPlay", play_window())
 write("Windows/Info", info_window())
 write("Windows/RateUs", rate_request())
 write("Windows/LoadLevelAsync", loading_screen())
+write("Windows/LoadingPanel", loading_screen("LoadingPanel", controller=False))
 write("Scene/MapCanvas", map_canvas())
 write("Windows/PreTutorial", mode_picture())
 write("Windows/ModePanel", mode_panel())
