@@ -75,7 +75,7 @@ int App::Run(std::vector<std::string> args) {
     runCmd
         ->add_option("--script", run.script,
                      "commands, one a line: aim X Y, release, shoot DEG, swap, wait S, settle [MAX], "
-                     "check, key K, boost KIND, state, screenshot FILE; '-' reads standard input")
+                     "check, key K, boost KIND, click PATH, state, screenshot FILE; '-' reads standard input")
         ->type_name("FILE|-")
         ->check(CommandLine::ReadableFile(true));
     CommandLine::AddPrefs(*runCmd, run.prefs, "the preferences folder (default: a temporary one)");
