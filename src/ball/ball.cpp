@@ -24,8 +24,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 #include "play/GamePlay.h"
-#include "play/GameSound.h"
 #include "play/mainscript.h"
+#include "ui/SoundBase.h"
 
 HEXPOP_COMPONENT(ball);
 
@@ -194,11 +194,11 @@ engine::Sequence ball::ShootBall() {
 }
 
 void ball::PlayOneShotSound(int index) {
-    GameSound::PlayOneShotSound(index);
+    SoundBase::Play(index);
 }
 
 void ball::PlayOneShotSwish() {
-    GameSound::PlayOneShotSwish(0);
+    SoundBase::Swish(0);
 }
 
 void ball::SetVelocity() {

@@ -6,18 +6,16 @@
 #include "level/ObjectNames.h"
 #include "level/PhysicsLayer.h"
 #include "level/Tags.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
+#include "ui/SoundBase.h"
 
 HEXPOP_COMPONENT(LockLevelRounded);
 
 namespace {
-// The wheel creaking, effect 6 of the game's list; level sits below play, which owns that list,
-// so the clip is played here on the same source.
-constexpr const char* kWheelClip = "tick";
+// The wheel creaking, on the scene's sound player.
+constexpr int kWheelCreak = 6;
 // Closer than this (a dot product of the two rotations) the wheel has arrived.
 constexpr float kArrived = 0.999999f;
 // Clockwise on screen: the axis pointing at the camera.
@@ -69,9 +67,7 @@ void LockLevelRounded::Rotate(engine::Vec3 /*dir*/, engine::Vec3 ballPos) {
     engine::Vec3 launcher = box ? box->transform().position() : engine::Vec3{};
     angle = TurnFor(launcher, transform().position(), ballPos);
     newRot = transform().rotation() * engine::Quat::AngleAxis(angle, kClockwise);
-    engine::Camera* cam = engine::Camera::main();
-    if (auto* source = cam ? cam->gameObject().GetComponent<engine::AudioSource>() : nullptr)
-        source->PlayOneShot(kWheelClip);
+    SoundBase::Play(kWheelCreak);
 }
 
 float LockLevelRounded::Turned() const {

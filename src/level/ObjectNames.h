@@ -22,6 +22,8 @@ inline constexpr const char* LevelBuilder = "Creator";
 inline constexpr const char* Wheel = "Wheel";
 inline constexpr const char* LandingMarker = "Ball_GPS";
 inline constexpr const char* Music = "Music";
+// An image switch of this name also sets the sound player's volume.
+inline constexpr const char* SoundToggle = "Sound";
 
 // Every ball's name starts with "ball" (the factory names them "ball_" + number); a bug's
 // with "bug".

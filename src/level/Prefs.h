@@ -27,6 +27,8 @@ inline const IntKey Gems{"Gems", 0};
 // Volumes, 0 or 1; the first launch sets both to 1.
 inline const FloatKey Music{"Music", 0};
 inline const FloatKey Sound{"Sound", 0};
+// The sound player reads a missing "Sound" as on.
+inline const FloatKey SoundOnFirstRead{"Sound", 1};
 // 1 silences the game controller's own sound source; nothing in the game writes it.
 inline const IntKey NoSound{"noSound", 0};
 // 1 once the player chose to rate the game.

@@ -8,8 +8,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "play/GamePlay.h"
-#include "play/GameSound.h"
 #include "progress/InitScript.h"
+#include "ui/SoundBase.h"
 
 HEXPOP_COMPONENT(Counter);
 
@@ -34,6 +34,6 @@ void Counter::Update() {
     if (LevelData::LimitAmount() <= 3 && GamePlay::Status() == GameState::Playing && warning &&
         !warning->isPlaying() && !warning->clips.empty()) {
         warning->Play(warning->clips.front().name);
-        GameSound::PlayOneShotSound(12);
+        SoundBase::Play(12);
     }
 }

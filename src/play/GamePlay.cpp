@@ -13,10 +13,10 @@
 #include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
-#include "play/GameSound.h"
 #include "play/mainscript.h"
 #include "progress/InitScript.h"
 #include "shooter/ShootFx.h"
+#include "ui/SoundBase.h"
 
 HEXPOP_COMPONENT(GamePlay);
 
@@ -135,7 +135,7 @@ engine::Sequence GamePlay::LoseAction() {
     // The target was reached meanwhile: the win sequence runs instead.
     if (gameStatus == GameState::Win) co_return;
     onLose.Raise();
-    GameSound::PlayOneShotSound(14);
+    SoundBase::Play(14);
     co_await engine::WaitForSeconds(1);
     if (LevelData::LimitAmount() <= 0) {
         if (GameObject* window = CanvasChild(ObjectName::MenuPreGameOver)) {
@@ -161,7 +161,7 @@ engine::Sequence GamePlay::WinAction() {
     if (InitScript* player = InitScript::Instance.Get()) player->AddLife(1);
     if (ShootFx* fx = ShootFx::instance.Get()) fx->gameObject().SendMessage("OnWinBegin");
     if (GameObject* music = GameObject::Find(ObjectName::Music)) music->SetActive(false);
-    GameSound::PlayOneShotSound(8);
+    SoundBase::Play(8);
     co_await engine::WaitForSeconds(1);
 
     for (GameObject* o : GameObject::FindGameObjectsWithTag(Tag::Ball)) DropBall(o);

@@ -3,8 +3,8 @@
 #include "level/LevelData.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/TypeRegistry.h"
-#include "play/GameSound.h"
 #include "play/mainscript.h"
+#include "ui/SoundBase.h"
 
 HEXPOP_COMPONENT(LevelCleared);
 
@@ -36,16 +36,16 @@ void LevelCleared::OnEnable() {
 engine::Sequence LevelCleared::ShowStars(int shown) {
     if (shown < 1) co_return;
     PlayStar(star1);
-    GameSound::PlayOneShotSound(kStarSound);
+    SoundBase::Play(kStarSound);
     if (shown < 2) co_return;
     co_await engine::WaitForSeconds(0.7f);
     PlayStar(star2);
     co_await engine::WaitForSeconds(0.4f);
-    GameSound::PlayOneShotSound(kStarSound);
+    SoundBase::Play(kStarSound);
     if (shown < 3) co_return;
     // Star 3 at 1.2 s after the window opened, its sound 0.4 s later.
     co_await engine::WaitForSeconds(0.1f);
     PlayStar(star3);
     co_await engine::WaitForSeconds(0.4f);
-    GameSound::PlayOneShotSound(kStarSound);
+    SoundBase::Play(kStarSound);
 }

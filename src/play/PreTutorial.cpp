@@ -4,7 +4,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "play/GamePlay.h"
-#include "play/GameSound.h"
+#include "ui/SoundBase.h"
 
 HEXPOP_COMPONENT(PreTutorial);
 
@@ -16,11 +16,11 @@ void PreTutorial::OnEnable() {
         image->sprite = pictures[mode];
         image->SetNativeSize();
     }
-    GameSound::PlayOneShotSwish(0);
+    SoundBase::Swish(0);
 }
 
 void PreTutorial::Stop() {
-    GameSound::PlayOneShotSwish(1);
+    SoundBase::Swish(1);
     if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
     gameObject().SetActive(false);
 }

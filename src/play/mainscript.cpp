@@ -15,6 +15,7 @@
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/MusicSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/device/Random.h"
@@ -28,6 +29,7 @@
 #include "play/ProgressBarScript.h"
 #include "progress/InitScript.h"
 #include "shooter/bouncer.h"
+#include "ui/SoundBase.h"
 #include "ui/TextManager.h"
 #include "ui/TextObject.h"
 
@@ -61,9 +63,11 @@ void mainscript::Awake() {
     StopControl = false;
     animTable.clear();
     if (GameObject* music = GameObject::Find(ObjectName::Music)) {
-        if (auto* src = music->GetComponent<engine::AudioSource>()) src->volume = Prefs::Music.Get();
+        if (auto* src = music->GetComponent<engine::MusicSource>()) src->volume = Prefs::Music.Get();
     }
-    // The shared sound player's volume ("Sound") is set by the sound player itself once it exists.
+    if (SoundBase* sounds = SoundBase::Instance.Get()) {
+        if (auto* src = sounds->Audio.Get()) src->volume = Prefs::Sound.Get();
+    }
     if (GameObject* c = GameObject::Find(ObjectName::LevelBuilder))
         creatorBall = c->GetComponent<::creatorBall>();
     // The launcher boxes and the board's ball parent are known by name when the scene does not

@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "play/ScorePopup.h"
 #include "play/mainscript.h"
+#include "ui/SoundBase.h"
 #include "ui/TextManager.h"
 #include "ui/TextObject.h"
 
@@ -36,9 +37,9 @@ void mainscript::SetComboCount(int v) {
         doubleScore = 1;
         return;
     }
-    // The combo notes rise with the combo; the sound player plays them on the controller's own
-    // source until it exists. A bug for each combo (creatorBall.CreateBug) comes with the bugs.
-    OwnSound()->PlayOneShot("combo" + std::to_string(std::clamp(v - 1, 0, 5) + 1));
+    // The combo notes rise with the combo. A bug for each combo (creatorBall.CreateBug) comes with
+    // the bugs.
+    SoundBase::Combo(std::clamp(v - 1, 0, 5));
     if (v >= 6) {
         if (rain) rain->SetActive(true);
         // The pots count double while it rains.

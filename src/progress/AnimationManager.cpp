@@ -18,18 +18,17 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/device/Application.h"
-#include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/GamePlay.h"
-#include "play/GameSound.h"
 #include "play/mainscript.h"
 #include "progress/InitScript.h"
 #include "progress/LevelEditorBase.h"
 #include "progress/RateUs.h"
 #include "shooter/ShootFx.h"
+#include "ui/SoundBase.h"
 #include "ui/TextManager.h"
 #include "ui/TextObject.h"
 
@@ -102,7 +101,7 @@ void AnimationManager::Awake() {
 
 void AnimationManager::OnEnable() {
     if (PlayOnEnable)
-        GameSound::PlayOneShotSwish(0);
+        SoundBase::Swish(0);
     else if (Is(ObjectName::MenuPreGameOver))
         transform().SetAsLastSibling();
     // TODO: the player state's rewardedVideoZone = "rewardedVideo" on a window with a video offer.
@@ -140,7 +139,7 @@ GameObject* AnimationManager::OpenWindow(const char* window, int position) {
 }
 
 void AnimationManager::Play() {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     InitScript* player = InitScript::Instance.Get();
     if (Is(ObjectName::MenuPreGameOver)) {
         if (InitScript::Gems() >= kMovesPrice && player) {
@@ -195,7 +194,7 @@ void AnimationManager::OnSecondChancePressed() {
 }
 
 void AnimationManager::ShowAds() {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     if (Is(ObjectName::GemsShop))
         AskForVideo(RewardedAdsType::GetGems);
     else if (Is(ObjectName::LiveShop))
@@ -206,7 +205,7 @@ void AnimationManager::ShowAds() {
 }
 
 void AnimationManager::ShowGameOver() {
-    GameSound::PlayOneShotSound(9);
+    SoundBase::Play(9);
     OpenWindow(ObjectName::MenuGameOver);
     if (TextObject* t = TextManager::Find(TextName::ScoreGameOver))
         t->UpdateInfor(std::to_string(mainscript::score));
@@ -215,18 +214,18 @@ void AnimationManager::ShowGameOver() {
 }
 
 void AnimationManager::BuyGems() {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     OpenWindow(ObjectName::GemsShop, InMap() ? kMapGemsShopPosition : -1);
 }
 
 void AnimationManager::BuyLifeShop() {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     if (InitScript::Lifes() < InitScript::CapOfLife)
         OpenWindow(ObjectName::LiveShop, InMap() ? kMapLiveShopPosition : -1);
 }
 
 void AnimationManager::BuyLife(GameObject* button) {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     engine::Transform* priceLabel = button ? button->transform().Find(ObjectName::Price) : nullptr;
     auto* text = priceLabel ? priceLabel->gameObject().GetComponent<engine::Text>() : nullptr;
     int price = 0;
@@ -247,7 +246,7 @@ void AnimationManager::BuyLife(GameObject* button) {
 }
 
 void AnimationManager::BuyGemsPack(GameObject* pack) {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     LevelEditorBase* config = LevelEditorBase::Get();
     std::string service = config ? config->paymentService : "";
     std::string why =
@@ -261,7 +260,7 @@ void AnimationManager::BuyGemsPack(GameObject* pack) {
 }
 
 void AnimationManager::Next() {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     CloseMenu(true);
 }
 
@@ -272,7 +271,7 @@ void AnimationManager::OnCompleteScenePressed(std::string scene) {
 }
 
 void AnimationManager::Quit() {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     if (engine::SceneManager::GetActiveSceneName() == SceneName::Game) {
         // The life staked on this attempt comes back.
         if (InitScript* player = InitScript::Instance.Get()) player->AddLife(1);
@@ -283,18 +282,18 @@ void AnimationManager::Quit() {
 }
 
 void AnimationManager::Info() {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     const std::string& scene = engine::SceneManager::GetActiveSceneName();
     if (scene == SceneName::Map || scene == SceneName::Menu) OpenWindow(ObjectName::Info, kMapInfoPosition);
 }
 
 void AnimationManager::ShowSettings(GameObject* menuSettings) {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     if (menuSettings) menuSettings->SetActive(!menuSettings->activeSelf());
 }
 
 float AnimationManager::ToggleVolume(GameObject* Off, const Prefs::FloatKey& key) {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
     float v = Off && Off->activeSelf() ? 1.f : 0.f;
     if (Off) Off->SetActive(!Off->activeSelf());
     key.Set(v);
@@ -304,9 +303,8 @@ float AnimationManager::ToggleVolume(GameObject* Off, const Prefs::FloatKey& key
 
 void AnimationManager::SoundOff(GameObject* Off) {
     float v = ToggleVolume(Off, Prefs::Sound);
-    engine::Camera* cam = engine::Camera::main();
-    if (auto* source = cam ? cam->gameObject().GetComponent<engine::AudioSource>() : nullptr)
-        source->volume = v;
+    if (SoundBase* sounds = SoundBase::Instance.Get())
+        if (auto* source = sounds->Audio.Get()) source->volume = v;
 }
 
 void AnimationManager::MusicOff(GameObject* Off) {
@@ -341,7 +339,7 @@ void AnimationManager::CloseMenu(bool useSound) {
         GamePlay::Status() == GameState::Pause) {
         if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::WaitAfterClose);
     }
-    if (useSound) GameSound::PlayOneShotSwish(1);
+    if (useSound) SoundBase::Swish(1);
     gameObject().SetActive(false);
 }
 
@@ -357,7 +355,7 @@ void AnimationManager::OnFinished() {
 }
 
 void AnimationManager::PlaySoundButton() {
-    GameSound::PlayOneShotSound(0);
+    SoundBase::Play(0);
 }
 
 engine::Sequence AnimationManager::LoadingBar() {

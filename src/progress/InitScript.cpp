@@ -5,7 +5,7 @@
 #include "level/Prefs.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/store/PlayerPrefs.h"
-#include "play/GameSound.h"
+#include "ui/SoundBase.h"
 
 HEXPOP_COMPONENT(InitScript);
 
@@ -43,7 +43,7 @@ void InitScript::AddGems(int count) {
 }
 
 void InitScript::SpendGems(int count) {
-    GameSound::PlayOneShotSound(17);
+    SoundBase::Play(17);
     SetGems(Gems() - count);
     PlayerPrefs::Save();
 }

@@ -614,6 +614,122 @@ def unlock():
     return finish(reverb(x, 0.25, 0.9, 0.4, tail=0.8), -4.0), SR
 
 
+@sound("bug_hit", "a falling ball hitting a bug: a round bonk and a startled buzz")
+def bug_hit():
+    rng = random.Random(90)
+    bonk = struck(glide(520, 380, 0.015), 0.25, WOOD, 0.0008)
+    buzz = tone(lambda t: 210 * (1 + 0.04 * math.sin(TAU * 28 * t)), 0.3, tuple((k, 0.7 / k) for k in range(1, 9)))
+    buzz = mul(svf(buzz, 1800, 1.4), shape(0.3, [(0, 0), (0.03, 0.5), (0.18, 0.35), (0.3, 0)]))
+    return finish(mix((bonk, 0, 1.0), (buzz, 0.04, 0.45), (click(rng, 0.003, 3000, 0.9), 0, 0.3)), -4.0), SR
+
+
+@sound("bug_gone", "a bug flying off: a buzz rising and fading away")
+def bug_gone():
+    dur = 0.5
+    f = path((0, 180), (dur, 420))
+    buzz = tone(lambda t: f(t) * (1 + 0.05 * math.sin(TAU * 32 * t)), dur, tuple((k, 0.7 / k) for k in range(1, 9)))
+    buzz = mul(svf(buzz, path((0, 1200), (dur, 2600)), 1.3), shape(dur, [(0, 0), (0.05, 0.9), (0.2, 0.7), (dur, 0)]))
+    return finish(buzz, -6.0), SR
+
+
+@sound("pot_splash", "a ball splashing into a pot: a watery plop with droplets")
+def pot_splash():
+    rng = random.Random(91)
+    plop = mul(tone(glide(900, 260, 0.03), 0.2, ((1, 1.0), (2, 0.12))), env(0.2, 0.001, 0.05))
+    wash = mul(svf(noise(0.35, rng), path((0, 2500), (0.35, 900)), 0.9, "band"), env(0.35, 0.003, 0.09))
+    drops = []
+    for i in range(4):
+        f = rng.uniform(1300, 2200)
+        place(drops, mul(tone(glide(f * 1.5, f, 0.008), 0.06), env(0.06, 0.0008, 0.012)), 0.08 + 0.05 * i, 0.3)
+    return finish(mix((plop, 0, 1.0), (wash, 0, 0.35), (drops, 0, 1.0)), -4.0), SR
+
+
+@sound("boiling", "a pot bubbling: soft bubbles rising one after another")
+def boiling():
+    rng = random.Random(92)
+    x = []
+    t = 0.0
+    while t < 1.0:
+        f = rng.uniform(380, 900)
+        b = mul(tone(glide(f * 0.7, f * 1.4, 0.02), 0.07), env(0.07, 0.002, 0.02))
+        place(x, b, t, rng.uniform(0.3, 0.7) * math.sin(math.pi * min(t, 1.0)) + 0.1)
+        t += rng.uniform(0.03, 0.09)
+    return finish(svf(x, 3000, 0.7), -7.0), SR
+
+
+@sound("hit", "the level-complete window landing: a warm thump with a bright tap")
+def hit():
+    rng = random.Random(93)
+    thump = mul(tone(glide(180, 70, 0.03), 0.3, ((1, 1.0), (2, 0.25))), env(0.3, 0.001, 0.08))
+    tap = struck(note("G5"), 0.35, BELL[:3], 0.001)
+    return finish(mix((thump, 0, 1.0), (tap, 0.005, 0.35), (click(rng, 0.004, 2500, 0.8), 0, 0.4)), -4.0), SR
+
+
+@sound("wheel", "the wheel of balls turning: a short wooden creak")
+def wheel():
+    rng = random.Random(94)
+    dur = 0.45
+    # A creak is a fast train of tiny knocks whose rate bends.
+    x = []
+    t = 0.0
+    rate = path((0, 70), (0.2, 120), (dur, 60))
+    while t < dur - 0.02:
+        place(x, struck(rng.uniform(700, 900), 0.02, WOOD[:2], 0.0004), t, 0.5 + 0.5 * math.sin(math.pi * t / dur))
+        t += 1.0 / rate(t)
+    return finish(svf(x, 2500, 0.9), -7.0), SR
+
+
+@sound("spark", "a spark: a crackling fizz")
+def spark():
+    rng = random.Random(95)
+    dur = 0.35
+    fizz = mul(svf(noise(dur, rng), 6000, 1.5, "band"), env(dur, 0.001, 0.09))
+    x = [(fizz, 0, 0.5)]
+    for i in range(6):
+        x.append((click(rng, 0.002, rng.uniform(4000, 8000), 1.0, 0.0005), rng.uniform(0, 0.25), 0.5))
+    return finish(mix(*x), -6.0), SR
+
+
+@sound("scoring", "the score counting up: a run of quick soft ticks rising in pitch")
+def scoring():
+    x = []
+    for i in range(10):
+        place(x, struck(900 * 2 ** (i / 24), 0.05, BELL[:2], 0.0005), i * 0.045, 0.6 + 0.03 * i)
+    return finish(x, -7.0), SR
+
+
+@sound("applause", "applause: a crowd clapping, swelling and settling")
+def applause():
+    rng = random.Random(96)
+    dur = 2.0
+    x = []
+    for _ in range(260):
+        t = rng.uniform(0, dur - 0.05)
+        clap = mul(svf(noise(0.03, rng), rng.uniform(1200, 2600), 1.2, "band"), env(0.03, 0.0008, 0.006))
+        place(x, clap, t, math.sin(math.pi * t / dur) ** 0.7 * rng.uniform(0.4, 1.0))
+    return finish(reverb(x, 0.2, 0.9, 0.5, tail=0.4), -2.5), SR
+
+
+@sound("out_of_moves", "no moves left: a short falling uh-oh of two notes")
+def out_of_moves():
+    tone_set = ((1, 1.0), (2, 0.3), (3, 0.12))
+    a = mul(tone(note("E5"), 0.22, tone_set), env(0.22, 0.004, 0.08))
+    b = mul(tone(path((0, note("B4")), (0.4, note("G4"))), 0.5, tone_set, vibrato=(5, 6)), env(0.5, 0.004, 0.18))
+    return finish(reverb(mix((a, 0, 0.9), (b, 0.2, 1.0)), 0.15, 0.7, 0.5, tail=0.5), -4.0), SR
+
+
+@sound("coins_drop", "coins dropping: a cascade of small bright clinks")
+def coins_drop():
+    rng = random.Random(97)
+    x = []
+    t = 0.0
+    for i in range(9):
+        f = rng.uniform(2600, 4200)
+        place(x, struck(f, 0.25, ((1, 1.0, 0.06), (2.76, 0.4, 0.03), (5.4, 0.2, 0.015)), 0.0005), t, 1.0 - 0.07 * i)
+        t += rng.uniform(0.04, 0.1)
+    return finish(reverb(x, 0.15, 0.6, 0.4, tail=0.4), -5.0), SR
+
+
 # The music loop: 8 bars of 4/4 at 80 beats a minute (24 s), a warm pad on a gentle chord
 # progression, a soft bass, a plucked pentatonic melody with echo, and a quiet shaker. Notes
 # that ring past the end sound at the start instead, and the echo and reverb run around the
