@@ -108,8 +108,10 @@ void mainscript::Start() {
 }
 
 void mainscript::Update() {
-    // 1. The controller's own sound.
-    if (auto* src = GetComponent<engine::AudioSource>()) src->volume = noSound ? 0.f : 0.5f;
+    // 1. The controller's own sound (the swap's swish): half volume, and silent while the sound
+    // switch is off like every other effect.
+    if (auto* src = GetComponent<engine::AudioSource>())
+        src->volume = noSound ? 0.f : 0.5f * std::clamp(Prefs::Sound.Get(), 0.f, 1.f);
 
     // 2. Colour match of the ball that has just come to rest; it waits while play is held.
     if (checkBall && GamePlay::PlayAllowed()) {

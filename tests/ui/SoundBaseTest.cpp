@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
+#include "play/mainscript.h"
 #include "progress/AudioSettingsUI.h"
 #include "support/GameSceneTest.h"
 #include "ui/AudioSourcePlayerPrefsTrigger.h"
@@ -93,6 +94,8 @@ TEST_F(SoundBaseTest, VolumesFollowTheStoredSwitchesAtTheStartOfEachScene) {
         EXPECT_EQ(Effects().volume, c.sound);
         EXPECT_EQ(Music().volume, c.music);
         EXPECT_EQ(Music().clip, "music");
+        // The controller's own source (the swap's swish) is silent with the effects too.
+        EXPECT_EQ(mainscript::Instance->GetComponent<engine::AudioSource>()->volume, 0.5f * c.sound);
         EXPECT_TRUE(Music().isPlaying());
     }
 }
