@@ -3,19 +3,38 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 
 #include "level/BallColor.h"
 
 namespace {
 
+struct Range {
+    int low, high;
+};
+
 struct Keyword {
     std::string_view prefix;  // with its trailing blank
     std::string_view word;
+    Range range[3];  // per value; what the game can use without overflowing anything
 };
+
+constexpr Range kMode{0, 3};
+constexpr Range kStride{1, LevelText::kMapCells};
+constexpr Range kLimitType{0, 0};  // moves are the only kind
+// A negative move count is allowed and plays as none.
+constexpr Range kMoves{-LevelText::kMaxMoves, LevelText::kMaxMoves};
+constexpr Range kColours{0, kLastBallColor};
+constexpr Range kStar{0, LevelText::kMaxScore};
+constexpr Range kTargets{0, LevelText::kMapCells};
+
 // Tested in this order; "COLOR LIMIT " does not begin with "LIMIT ", so the order is safe.
-constexpr Keyword kKeywords[] = {{"MODE ", "MODE"},   {"SIZE ", "SIZE"},
-                                 {"LIMIT ", "LIMIT"}, {"COLOR LIMIT ", "COLOR LIMIT"},
-                                 {"STARS ", "STARS"}, {"TARGET ", "TARGET"}};
+constexpr Keyword kKeywords[] = {{"MODE ", "MODE", {kMode}},
+                                 {"SIZE ", "SIZE", {kStride, kStride}},
+                                 {"LIMIT ", "LIMIT", {kLimitType, kMoves}},
+                                 {"COLOR LIMIT ", "COLOR LIMIT", {kColours}},
+                                 {"STARS ", "STARS", {kStar, kStar, kStar}},
+                                 {"TARGET ", "TARGET", {kTargets}}};
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -27,14 +46,30 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-std::optional<int> ParseInt(std::string_view s) {
+struct Number {
+    long long value = 0;
+    bool tooLarge = false;  // digits only, but beyond what 64 bits hold
+};
+
+std::optional<Number> ParseNumber(std::string_view s) {
     s = Trim(s);
     if (s.empty()) return std::nullopt;
     if (s.front() == '+') s.remove_prefix(1);
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-    return v;
+    Number n;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n.value);
+    if (p != s.data() + s.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        n.tooLarge = true;
+    } else if (ec != std::errc()) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::optional<int> ParseInt(std::string_view s) {
+    auto n = ParseNumber(s);
+    if (!n || n->tooLarge || n->value < INT_MIN || n->value > INT_MAX) return std::nullopt;
+    return static_cast<int>(n->value);
 }
 
 std::string Where(size_t line) {
@@ -56,11 +91,19 @@ std::vector<int> Values(std::string_view line, const Keyword& k, size_t want, si
         std::string_view piece = r.substr(0, slash);
         r = slash == std::string_view::npos ? std::string_view{} : r.substr(slash + 1);
         if (Trim(piece).empty()) continue;
-        auto v = ParseInt(piece);
+        auto v = ParseNumber(piece);
         if (!v)
             throw LevelFormatError(Where(lineNo) + "expected an integer after " + Shown(k.word) + ", got " +
                                    Shown(Trim(piece)));
-        out.push_back(*v);
+        // Values past the ones the keyword takes are ignored, so only those are checked.
+        if (out.size() < want) {
+            const Range range = k.range[out.size()];
+            if (v->tooLarge || v->value < range.low || v->value > range.high)
+                throw LevelFormatError(Where(lineNo) + std::string(k.word) + " " + Shown(Trim(piece)) +
+                                       " is out of range: " + std::to_string(range.low) + " to " +
+                                       std::to_string(range.high));
+        }
+        out.push_back(static_cast<int>(v->value));
     }
     if (out.size() < want) {
         throw LevelFormatError(Where(lineNo) + "expected " + std::to_string(want) +

@@ -6,6 +6,9 @@
 //   COLOR LIMIT k     STARS a/b/c       TARGET t
 //   grid rows: cell codes separated by blanks (1..35 ball kinds, 0 empty, below 0 empty, no star)
 //
+// Header numbers are range-checked: MODE 0..3, SIZE 1..770 each, LIMIT 0 (moves) / ±kMaxMoves,
+// COLOR LIMIT 0..35, STARS 0..kMaxScore each, TARGET 0..770.
+//
 // Lines end at a line feed (a carriage return before it is dropped); empty lines are skipped.
 #include <optional>
 #include <stdexcept>
@@ -22,6 +25,9 @@ struct LevelText {
     static constexpr int kMapCells = 770;
     // No level comes near this (a full grid is under 3 KB); anything larger is refused unread.
     static constexpr size_t kMaxBytes = 1 << 20;
+    // Bounds of the header numbers, far beyond any level, so nothing built from them overflows.
+    static constexpr int kMaxMoves = 100000;
+    static constexpr int kMaxScore = 100000000;
 
     struct Cell {
         int index;  // c + maxCols * row
@@ -34,8 +40,9 @@ struct LevelText {
     std::vector<int> plainColors;  // plain colours in order of first appearance
     int gridRows = 0;
 
-    // Throws LevelFormatError "line 7: expected an integer after \"LIMIT\", got \"4x\"", and for a
-    // text of no grid rows or of more than kMaxBytes.
+    // Throws LevelFormatError "line 7: expected an integer after \"LIMIT\", got \"4x\"",
+    // "line 2: COLOR LIMIT \"-1\" is out of range: 0 to 35", and for a text of no grid rows or of
+    // more than kMaxBytes.
     // `currentMaxCols` is the row stride in force before the file's SIZE line.
     static LevelText Parse(std::string_view text, int currentMaxCols = 11);
     // Only the MODE lines; the rest of the file is not looked at.

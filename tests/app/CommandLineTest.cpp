@@ -138,12 +138,13 @@ TEST_F(CommandLineTest, ScriptsWaitAtMostAnHourAndAreReadWithinALimit) {
 }
 
 // A file that holds no board is not a level: the game refuses it instead of playing an empty
-// board as a win, and says which file and why.
+// board as a win, and says which file and why. So is one whose numbers the game cannot use.
 TEST_F(CommandLineTest, ALevelFileWithoutABoardIsRefused) {
     const std::string empty = File("empty.txt", "").string();
     const std::string headers = File("headers.txt", "MODE 0\nLIMIT 0/30\nSTARS 1/2/3\n").string();
     const std::string huge = File("huge.txt", std::string(2 << 20, '1') + "\n").string();
-    for (const std::string& level : {empty, headers, huge}) {
+    const std::string colours = File("colours.txt", "MODE 0\nCOLOR LIMIT -2147483648\n1 2\n").string();
+    for (const std::string& level : {empty, headers, huge, colours}) {
         SCOPED_TRACE(level);
         Outcome run = Run({"run", "--level", level, "--data", HEXPOP_SOURCE_DATA_DIR});
         EXPECT_EQ(run.status, 1);
@@ -154,6 +155,9 @@ TEST_F(CommandLineTest, ALevelFileWithoutABoardIsRefused) {
     }
     EXPECT_NE(Run({"level-info", empty}).err.find("no grid rows"), std::string::npos);
     EXPECT_NE(Run({"level-info", huge}).err.find("larger than"), std::string::npos);
+    EXPECT_NE(Run({"level-info", colours})
+                  .err.find(colours + ": line 2: COLOR LIMIT \"-2147483648\" is out of range: 0 to 35"),
+              std::string::npos);
 }
 
 TEST(PrintableTest, ControlBytesAndBrokenUtf8AreShownEscaped) {
