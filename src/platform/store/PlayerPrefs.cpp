@@ -1,6 +1,8 @@
 #include "platform/store/PlayerPrefs.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <variant>
+#include <vector>
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -59,21 +62,45 @@ std::string ErrnoText(int error) {
     return std::strerror(error);
 }
 
-// Reads a whole file; false with a reason if it cannot be read.
+// More than any player's progress needs; a larger file is not ours.
+constexpr size_t kMaxFileBytes = 1 << 20;
+
+// Reads a whole regular file of at most kMaxFileBytes; false with a reason otherwise. Opened
+// without blocking so that a pipe put in its place cannot stall the start.
 bool ReadFile(const fs::path& file, std::string& text, std::string& reason) {
-    FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
         reason = ErrnoText(errno);
         return false;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = "not a regular file";
+        ::close(fd);
+        return false;
+    }
     char buffer[8192];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    const bool failed = std::ferror(f);
-    const int error = errno;
-    std::fclose(f);
-    if (failed) reason = ErrnoText(error);
-    return !failed;
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = ErrnoText(errno);
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+        // Checked while reading: the file may grow under us.
+        if (text.size() > kMaxFileBytes) {
+            reason = fmt::format("larger than {} bytes", kMaxFileBytes);
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
+    if (!ok) text.clear();
+    return ok;
 }
 
 // Turns one {"int": 5} / {"float": 0.5} / {"string": "x"} entry into a value.
@@ -104,7 +131,8 @@ bool ParseValue(const json& entry, Value& out) {
     return false;
 }
 
-bool ParseValues(const std::string& text, Values& out, std::string& reason) {
+bool ParseValues(const std::string& text, Values& out, std::vector<std::string>& badEntries,
+                 std::string& reason) {
     json doc;
     try {
         doc = json::parse(text);
@@ -126,15 +154,86 @@ bool ParseValues(const std::string& text, Values& out, std::string& reason) {
         reason = "\"values\" is not an object";
         return false;
     }
+    // One unusable entry costs that entry only; the caller keeps the rest and the original.
     for (const auto& [key, entry] : values->items()) {
         Value value;
         if (!ParseValue(entry, value)) {
-            reason = fmt::format("value \"{}\" is not one of {{\"int\"|\"float\"|\"string\": value}}", key);
-            return false;
+            badEntries.push_back(key);
+            continue;
         }
         out.emplace(key, std::move(value));
     }
     return true;
+}
+
+// Writes `text` to the open `fd`, makes it durable and closes it; an errno-style reason on failure.
+bool WriteAndClose(int fd, const std::string& text, std::string& reason) {
+    int error = 0;
+    for (size_t done = 0; done < text.size() && !error;) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+        } else {
+            done += static_cast<size_t>(n);
+        }
+    }
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (error) reason = ErrnoText(error);
+    return !error;
+}
+
+// A new file that must not exist yet.
+bool WriteNewFile(const fs::path& file, const std::string& text, std::string& reason) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        reason = ErrnoText(errno);
+        return false;
+    }
+    return WriteAndClose(fd, text, reason);
+}
+
+constexpr const char* kTempPrefix = "prefs.json.tmp-";
+
+// Saves of every process on one folder take turns through an exclusive lock on prefs.lock,
+// held for the length of one save. Released when the descriptor closes, so a killed process
+// never leaves it held.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        fd_ = ::open((folder / "prefs.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Temporary files of saves that were cut off (a kill, a power cut). Only called with the lock
+// held, so no other process is writing one of them.
+void RemoveStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kTempPrefix, 0) == 0 || name == "prefs.json.tmp") {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
 }
 
 // Picks prefs.json.broken-<stamp>, adding -2, -3, ... rather than replacing an earlier one.
@@ -161,17 +260,35 @@ void MoveAside(const fs::path& file, const std::string& reason) {
     }
 }
 
+// The file stays in place for the next save to replace; the copy keeps what the player had.
+void CopyAside(const fs::path& file, const std::string& text, const std::vector<std::string>& badEntries) {
+    std::string keys;
+    for (const std::string& k : badEntries) keys += (keys.empty() ? "\"" : ", \"") + k + "\"";
+    const fs::path aside = BrokenName(file);
+    std::string reason;
+    if (WriteNewFile(aside, text, reason)) {
+        Log::Warning("PlayerPrefs: {}: unusable {} {} dropped, the other values kept; a copy is in {}",
+                     file.string(), badEntries.size() == 1 ? "entry" : "entries", keys, aside.string());
+    } else {
+        Log::Warning(
+            "PlayerPrefs: {}: unusable {} {} dropped, the other values kept; could not copy it aside ({})",
+            file.string(), badEntries.size() == 1 ? "entry" : "entries", keys, reason);
+    }
+}
+
 void Load(const fs::path& file) {
     std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
+    const fs::file_status status = fs::symlink_status(file, ec);
     if (status.type() == fs::file_type::not_found) return;  // first run
     std::string text;
     std::string reason;
     Values loaded;
+    std::vector<std::string> badEntries;
     if (status.type() == fs::file_type::unknown || status.type() == fs::file_type::none) {
         reason = ec.message();
-    } else if (ReadFile(file, text, reason) && ParseValues(text, loaded, reason)) {
+    } else if (ReadFile(file, text, reason) && ParseValues(text, loaded, badEntries, reason)) {
         for (auto& [key, value] : loaded) S().values.insert_or_assign(key, std::move(value));
+        if (!badEntries.empty()) CopyAside(file, text, badEntries);
         return;
     }
     MoveAside(file, reason);
@@ -191,25 +308,6 @@ std::string Serialize() {
     const json doc = {{"version", kVersion}, {"values", std::move(values)}};
     // Invalid UTF-8 in a string is replaced rather than allowed to throw.
     return doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
-}
-
-// Writes `text` to `tmp` and makes it durable; an errno-style reason on failure.
-bool WriteDurably(const fs::path& tmp, const std::string& text, std::string& reason) {
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        reason = ErrnoText(errno);
-        return false;
-    }
-    int error = 0;
-    if (std::fwrite(text.data(), 1, text.size(), f) != text.size()) error = errno;
-    if (!error && std::fflush(f) != 0) error = errno;
-    if (!error && ::fsync(fileno(f)) != 0) error = errno;
-    if (std::fclose(f) != 0 && !error) error = errno;
-    if (error) {
-        reason = ErrnoText(error);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -266,7 +364,6 @@ bool PlayerPrefs::Save() {
         return false;
     }
     const fs::path file = s.folder / "prefs.json";
-    const fs::path tmp = s.folder / "prefs.json.tmp";
     std::string text;
     try {
         text = Serialize();
@@ -274,14 +371,24 @@ bool PlayerPrefs::Save() {
         Log::Warning("PlayerPrefs: could not save {} ({})", file.string(), e.what());
         return false;
     }
+    // Without the lock (a folder that is gone or read-only) the save goes on and reports what fails.
+    const FolderLock lock(s.folder);
+    // A name of its own per save, so two processes never write into one temporary file.
+    std::string tmp = (s.folder / kTempPrefix).string() + "XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Log::Warning("PlayerPrefs: could not save {} (creating a temporary file in {}: {})", file.string(),
+                     s.folder.string(), ErrnoText(errno));
+        return false;
+    }
     std::string reason;
-    if (!WriteDurably(tmp, text, reason)) {
-        Log::Warning("PlayerPrefs: could not save {} (writing {}: {})", file.string(), tmp.string(), reason);
+    if (!WriteAndClose(fd, text, reason)) {
+        Log::Warning("PlayerPrefs: could not save {} (writing {}: {})", file.string(), tmp, reason);
         std::remove(tmp.c_str());
         return false;
     }
     if (std::rename(tmp.c_str(), file.c_str()) != 0) {
-        Log::Warning("PlayerPrefs: could not save {} (renaming {}: {})", file.string(), tmp.string(),
+        Log::Warning("PlayerPrefs: could not save {} (renaming {}: {})", file.string(), tmp,
                      ErrnoText(errno));
         std::remove(tmp.c_str());
         return false;
@@ -309,6 +416,10 @@ void PlayerPrefs::Open(const fs::path& folder) {
     State& s = S();
     s.folder = folder;
     s.open = true;
+    {
+        const FolderLock lock(folder);
+        if (lock.Held()) RemoveStaleTemporaries(folder);
+    }
     Load(folder / "prefs.json");
 }
 

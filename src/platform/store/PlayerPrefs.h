@@ -2,9 +2,16 @@
 // Small typed key/value store for player settings and progress, kept in <folder>/prefs.json.
 //
 // Until Open is called the store lives in memory only. Save replaces the file atomically
-// (write a temporary file, flush it to disk, rename it over the old one), so a crash or power
-// cut leaves either the old or the new file. A file that cannot be read is moved aside to
-// prefs.json.broken-<date>-<time>, reported, and the store starts empty. No call throws.
+// (write a temporary file of its own name, flush it to disk, rename it over the old one), so a
+// crash or power cut leaves either the old or the new file. Only a regular file of at most 1 MiB
+// is read (a pipe or a device in its place never blocks the start). A file that cannot be read
+// is moved aside to prefs.json.broken-<date>-<time>, reported, and the store starts empty; a
+// file with some unusable entries keeps the others, drops those (reported) and is copied aside.
+// No call throws.
+//
+// Two processes on one folder: saves take turns through a lock on prefs.lock and each writes
+// the whole store, so the file always holds one process's values entirely; the last save wins.
+// The game is meant to run once per folder.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -1,11 +1,13 @@
 #include "platform/store/PlayerPrefs.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -167,17 +169,6 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideAndReported) {
         R"({"version":"1","values":{}})",
         R"({"version":1})",
         R"({"version":1,"values":[]})",
-        R"({"version":1,"values":{"a":5}})",
-        R"({"version":1,"values":{"a":{}}})",
-        R"({"version":1,"values":{"a":{"int":"5"}}})",
-        R"({"version":1,"values":{"a":{"int":1.5}}})",
-        R"({"version":1,"values":{"a":{"int":5000000000}}})",
-        R"({"version":1,"values":{"a":{"float":null}}})",
-        R"({"version":1,"values":{"a":{"float":1e300}}})",
-        R"({"version":1,"values":{"a":{"string":7}}})",
-        R"({"version":1,"values":{"a":{"bool":true}}})",
-        R"({"version":1,"values":{"a":{"int":1,"float":2}}})",
-        R"({"version":1,"values":{"ok":{"int":1},"a":{"int":null}}})",
     };
     for (const char* text : contents) {
         SCOPED_TRACE(text);
@@ -203,6 +194,81 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideAndReported) {
     EXPECT_TRUE(PlayerPrefs::Save());
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+// One unusable entry costs that entry alone: the others are kept, the file stays for the next
+// save to replace, and a copy of it is set aside for a later look.
+TEST_F(PlayerPrefsTest, UnusableEntryIsDroppedAndTheOthersKept) {
+    const char* entries[] = {
+        R"(5)",
+        R"({})",
+        R"({"int":"5"})",
+        R"({"int":1.5})",
+        R"({"int":5000000000})",
+        R"({"float":null})",
+        R"({"float":1e300})",
+        R"({"string":7})",
+        R"({"bool":true})",
+        R"({"int":1,"float":2})",
+    };
+    for (const char* entry : entries) {
+        SCOPED_TRACE(entry);
+        PlayerPrefs::Close();
+        for (const fs::path& p : BrokenFiles()) fs::remove(p);
+        const std::string text =
+            fmt::format(R"({{"version":1,"values":{{"ok":{{"int":7}},"a":{}}}}})", entry);
+        WriteFile(File(), text);
+
+        LogCapture log;
+        PlayerPrefs::Open(folder);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_TRUE(log.Contains(File().string()));
+        EXPECT_TRUE(log.Contains("\"a\""));
+        EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+        EXPECT_EQ(PlayerPrefs::GetInt("ok"), 7);
+        const auto broken = BrokenFiles();
+        ASSERT_EQ(broken.size(), 1u);
+        EXPECT_TRUE(log.Contains(broken[0].string()));
+        EXPECT_EQ(ReadFile(broken[0]), text);
+        EXPECT_EQ(ReadFile(File()), text);
+    }
+    ASSERT_TRUE(PlayerPrefs::Save());
+    LogCapture log;
+    Reopen();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("ok"), 7);
+}
+
+// Whatever sits where the file should be, the start neither blocks nor reads without end: the
+// thing is set aside and the store starts empty.
+TEST_F(PlayerPrefsTest, APipeADeviceOrAHugeFileIsSetAside) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "not a regular file"},
+        {"zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "not a regular file"},
+        {"huge", [](const fs::path& f) { WriteFile(f, std::string((1 << 20) + 1, ' ')); },
+         "larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Close();
+        for (const fs::path& p : BrokenFiles()) fs::remove(p);
+        fs::remove(File());
+        c.make(File());
+        LogCapture log;
+        PlayerPrefs::Open(folder);
+        EXPECT_TRUE(log.Contains(c.reason)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_EQ(BrokenFiles().size(), 1u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(File())));
+        PlayerPrefs::SetInt("a", 1);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+    }
 }
 
 TEST_F(PlayerPrefsTest, EarlierBrokenFilesAreKeptAndTheStampIsTheLocalTime) {
@@ -241,22 +307,20 @@ TEST_F(PlayerPrefsTest, SaveFailureIsReportedNotThrown) {
     EXPECT_TRUE(log.Contains(File().string()));
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);  // still in memory
 
-    // Something in the way of the temporary file: reported too, and the old file survives.
-    fs::create_directories(folder);
-    ASSERT_TRUE(PlayerPrefs::Save());
-    fs::create_directories(folder / "prefs.json.tmp" / "inside");
-    PlayerPrefs::SetInt("a", 2);
+    // Something in the way of the file itself: the rename fails, is reported, and the
+    // temporary file does not stay behind.
+    fs::create_directories(folder / "prefs.json" / "inside");
     log.Clear();
     EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_TRUE(log.Contains("prefs.json.tmp"));
-    fs::remove_all(folder / "prefs.json.tmp");
-    Reopen();
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_TRUE(log.Contains("renaming"));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.tmp")) << entry.path();
 }
 
 TEST_F(PlayerPrefsTest, LeftoverTemporaryFileIsIgnoredAndReplaced) {
     WriteFile(File(), R"({"version":1,"values":{"a":{"int":1}}})");
     WriteFile(folder / "prefs.json.tmp", "{\"version\":1,\"val");
+    WriteFile(folder / "prefs.json.tmp-Ab12Cd", "{\"version\":1,\"val");
     LogCapture log;
     PlayerPrefs::Open(folder);
     EXPECT_TRUE(log.Lines().empty());
@@ -264,6 +328,7 @@ TEST_F(PlayerPrefsTest, LeftoverTemporaryFileIsIgnoredAndReplaced) {
     PlayerPrefs::SetInt("a", 2);
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp-Ab12Cd"));
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
 }
@@ -286,42 +351,90 @@ std::string Payload(int i) {
     return fmt::format("{:0>120}", i);
 }
 
-// A child process saves a growing store over and over and is killed at random moments;
-// every file it leaves behind must be a complete snapshot.
-TEST_F(PlayerPrefsTest, KilledWhileSavingLeavesACompleteFile) {
+constexpr int kSnapshotKeys = 40;
+
+// A child process saves snapshot after snapshot (save n holds "n" = n and every "k<j>" =
+// Payload(n)) and is killed at a random moment, hundreds of times. The file left behind must
+// load cleanly and hold the last snapshot the child finished or the one it was writing.
+TEST_F(PlayerPrefsTest, KilledWhileSavingLeavesTheOldOrTheNewValues) {
     Random::Seed(20261222);
-    int lastCount = 0;
-    for (int round = 0; round < 30; ++round) {
+    const auto started = std::chrono::steady_clock::now();
+    int rounds = 0;
+    int current = 0;
+    for (; rounds < 300 && std::chrono::steady_clock::now() - started < std::chrono::seconds(60); ++rounds) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(pipeFds[0]);
             PlayerPrefs::Close();
             PlayerPrefs::Open(folder);
-            int n = PlayerPrefs::GetInt("n");
-            for (int i = 0; i < 100000; ++i, ++n) {
-                PlayerPrefs::SetString(fmt::format("k{}", n), Payload(n));
-                PlayerPrefs::SetInt("n", n + 1);
-                PlayerPrefs::Save();
+            for (int n = PlayerPrefs::GetInt("n") + 1;; ++n) {
+                for (int j = 0; j < kSnapshotKeys; ++j)
+                    PlayerPrefs::SetString(fmt::format("k{}", j), Payload(n));
+                PlayerPrefs::SetInt("n", n);
+                if (PlayerPrefs::Save() && ::write(pipeFds[1], &n, sizeof n) != sizeof n) ::_exit(1);
             }
-            ::_exit(0);
         }
-        ::usleep(static_cast<useconds_t>(Random::Range(0, 21) * 1000));
+        ::close(pipeFds[1]);
+        ::usleep(static_cast<useconds_t>(Random::Range(0, 20000)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << rounds;
+        int finished = current;
+        for (int n; ::read(pipeFds[0], &n, sizeof n) == sizeof n;) finished = n;
+        ::close(pipeFds[0]);
 
         LogCapture log;
         Reopen();
-        ASSERT_FALSE(log.Contains("broken")) << "round " << round;
+        ASSERT_TRUE(log.Lines().empty()) << "round " << rounds << ": " << log.Lines()[0].text;
         ASSERT_TRUE(BrokenFiles().empty());
-        const int count = PlayerPrefs::GetInt("n");
-        ASSERT_GE(count, lastCount) << "round " << round;
-        for (int j = 0; j < count; ++j) ASSERT_EQ(PlayerPrefs::GetString(fmt::format("k{}", j)), Payload(j));
-        ASSERT_FALSE(PlayerPrefs::HasKey(fmt::format("k{}", count)));
-        lastCount = count;
+        const int n = PlayerPrefs::GetInt("n");
+        ASSERT_TRUE(n == finished || n == finished + 1)
+            << "round " << rounds << ": " << n << " after " << finished;
+        for (int j = 0; j < kSnapshotKeys; ++j)
+            ASSERT_EQ(PlayerPrefs::GetString(fmt::format("k{}", j)), n ? Payload(n) : "");
+        current = n;
     }
+    EXPECT_GE(rounds, 100);
     // Otherwise the rounds above proved nothing.
-    EXPECT_GT(lastCount, 0);
+    EXPECT_GT(current, rounds / 2);
+    RecordProperty("kills", rounds);
+    RecordProperty("saves", current);
+}
+
+// Two processes saving to one folder at once: the file always holds one of them entirely.
+TEST_F(PlayerPrefsTest, TwoProcessesSavingToOneFolderNeverMix) {
+    pid_t children[2];
+    for (int who = 0; who < 2; ++who) {
+        children[who] = ::fork();
+        ASSERT_GE(children[who], 0);
+        if (children[who] == 0) {
+            PlayerPrefs::Close();
+            PlayerPrefs::Open(folder);
+            for (int i = 0; i < 150; ++i) {
+                for (int j = 0; j < kSnapshotKeys; ++j)
+                    PlayerPrefs::SetInt(fmt::format("k{}", j), who * 1000 + i);
+                if (!PlayerPrefs::Save()) ::_exit(1);
+            }
+            ::_exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    LogCapture log;
+    Reopen();
+    EXPECT_TRUE(log.Lines().empty());
+    const int last = PlayerPrefs::GetInt("k0", -1);
+    EXPECT_TRUE(last == 149 || last == 1149) << last;
+    for (int j = 0; j < kSnapshotKeys; ++j) EXPECT_EQ(PlayerPrefs::GetInt(fmt::format("k{}", j)), last);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.tmp")) << entry.path();
 }
 
 }  // namespace
