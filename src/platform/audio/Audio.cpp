@@ -71,14 +71,6 @@ int MixLevel(float v) {
     return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME));
 }
 
-bool SafeName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-    for (auto& part : fs::path(std::string(name))) {
-        if (part == "..") return false;
-    }
-    return true;
-}
-
 bool OpenDevice() {
     auto none = [](const std::string& why) {
         Log::Info("audio: no sound device ({}); sounds and music are silent", why);
@@ -153,7 +145,7 @@ ClipEntry* Entry(std::string_view name, bool decode) {
         ClipEntry e;
         fs::path file;
         std::error_code ec;
-        if (SafeName(name)) {
+        if (Resources::IsDataPath(name)) {
             std::string n(name);
             for (const char* ext : {".ogg", ".wav"}) {
                 if (fs::is_regular_file(dir / (n + ext), ec)) {

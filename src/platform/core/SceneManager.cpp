@@ -38,10 +38,12 @@ State& S() {
     return s;
 }
 
-Parsed ParseFile(const std::filesystem::path& file) {
+// The name is turned into a file here, inside the try: a name that leaves the data folder is
+// reported like a missing scene.
+Parsed ParseFile(std::string name) {
     Parsed p;
     try {
-        p.doc = AssetSource::Get().ReadJson(file);
+        p.doc = AssetSource::Get().ReadJson(AssetSource::Get().SceneFile(name));
     } catch (const std::exception& e) {
         p.error = e.what();
     }
@@ -88,13 +90,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
     State& s = S();
     s.asyncName = name;
     s.asyncOp = op;
-    s.asyncParse = std::async(std::launch::async, ParseFile, AssetSource::Get().SceneFile(name));
+    s.asyncParse = std::async(std::launch::async, ParseFile, name);
     op->progress = 0.1f;
     return op;
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name, SceneLoadArgs* args) {
-    Parsed p = ParseFile(AssetSource::Get().SceneFile(name));
+    Parsed p = ParseFile(std::string(name));
     if (!p.error.empty()) {
         S().lastError = p.error;
         Log::Warning("scene \"{}\" not loaded: {}", name, p.error);

@@ -89,6 +89,7 @@ Vec2 SpriteWorldSize(const std::string& name, Vec2 fallback) {
 
 int LevelMap::CountLevelFiles(const std::string& folder) {
     namespace fs = std::filesystem;
+    if (!Resources::IsDataPath(folder)) return 0;
     std::error_code ec;
     fs::path dir = Resources::DataDir() / folder;
     int highest = 0;

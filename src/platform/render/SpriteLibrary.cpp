@@ -168,11 +168,6 @@ std::unique_ptr<Sprite> LoadFromFiles(const std::string& name) {
     return s;
 }
 
-bool SafeName(std::string_view name) {
-    return !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/' &&
-           name.find('\\') == std::string_view::npos;
-}
-
 const Sprite* Store(std::unique_ptr<Sprite> s) {
     auto& slot = S().made[s->name];
     slot = std::move(s);
@@ -194,7 +189,7 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     }
     auto it = st.files.find(key);
     if (it == st.files.end()) {
-        std::unique_ptr<Sprite> loaded = SafeName(key) ? LoadFromFiles(key) : nullptr;
+        std::unique_ptr<Sprite> loaded = Resources::IsDataPath(key) ? LoadFromFiles(key) : nullptr;
         it = st.files.emplace(key, std::move(loaded)).first;
     }
     if (!it->second && st.warned.insert(key).second)

@@ -120,8 +120,10 @@ bool Resources::ReadFileLimited(const fs::path& file, size_t maxBytes, std::stri
     return ReadLimited(in, maxBytes, out, error);
 }
 
-bool Resources::SafeRelative(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+bool Resources::IsDataPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
+        return false;
     fs::path p{std::string(path)};
     for (auto& part : p) {
         if (part == "..") return false;
@@ -130,7 +132,7 @@ bool Resources::SafeRelative(std::string_view path) {
 }
 
 std::optional<fs::path> Resources::TextFile(std::string_view path) {
-    if (!SafeRelative(path)) return std::nullopt;
+    if (!IsDataPath(path)) return std::nullopt;
     std::string p(path);
     std::error_code ec;
     fs::path direct = DataDir() / (p + ".txt");
@@ -146,31 +148,36 @@ std::optional<fs::path> Resources::TextFile(std::string_view path) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     auto file = TextFile(path);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text, why;
+    // Texts are levels and the like: the level reader's own bound.
+    if (!ReadFileLimited(*file, 1 << 20, text, why)) {
+        Log::Warning("{}: cannot read the file: {}", file->string(), why);
+        return std::nullopt;
+    }
+    return text;
 }
 
 nlohmann::json Resources::ReadJsonFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file.string() + ": cannot open the file");
+    std::string text, why;
+    if (!ReadFileLimited(file, kMaxJsonBytes, text, why))
+        throw LoadError(file.string() + ": cannot read the file: " + why);
     try {
-        return nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+        return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const nlohmann::json::parse_error& e) {
         throw LoadError(file.string() + ": not valid JSON: " + e.what());
     }
 }
 
 fs::path Resources::SceneFile(std::string_view name) {
+    if (!IsDataPath(name))
+        throw LoadError("scene name \"" + std::string(name) + "\" is not a path inside the data folder");
     return DataDir() / "scenes" / (std::string(name) + ".json");
 }
 
 const nlohmann::json* Resources::LoadTemplateJson(std::string_view path) {
     auto& c = C();
     if (auto it = c.templateJson.find(path); it != c.templateJson.end()) return it->second.get();
-    if (!SafeRelative(path)) return nullptr;
+    if (!IsDataPath(path)) return nullptr;
     fs::path file = DataDir() / "templates" / (std::string(path) + ".json");
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return nullptr;
@@ -182,7 +189,7 @@ const nlohmann::json* Resources::LoadTemplateJson(std::string_view path) {
 
 bool Resources::TemplateExists(std::string_view path) {
     if (C().templates.count(path) || C().templateJson.count(path)) return true;
-    if (!SafeRelative(path)) return false;
+    if (!IsDataPath(path)) return false;
     std::error_code ec;
     return fs::is_regular_file(DataDir() / "templates" / (std::string(path) + ".json"), ec);
 }

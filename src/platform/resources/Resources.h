@@ -16,9 +16,16 @@ class GameObject;
 //   text      "Levels/1"            -> data/levels/1.txt
 //   template  "Prefabs/TargetStar"  -> data/templates/Prefabs/TargetStar.json
 //   scene     "game"                -> data/scenes/game.json
-// Paths are relative and may not leave the data folder.
+// Paths are relative and may not leave the data folder: every kind (texts, templates, scenes,
+// sounds, sprites, fonts) passes IsDataPath before it becomes a file name.
 class Resources {
 public:
+    // A relative path that stays inside the folder it is joined to: not empty, no leading "/",
+    // no "\\", no NUL byte and no ".." part.
+    static bool IsDataPath(std::string_view path);
+    // JSON data files (scenes, templates) larger than this are refused unread.
+    static constexpr size_t kMaxJsonBytes = 16 << 20;
+
     static void SetDataDir(std::filesystem::path dir);
     static const std::filesystem::path& DataDir();
     // The data folder next to the executable, else <prefix>/share/hexpop/data for an executable
@@ -44,8 +51,10 @@ public:
     // The parsed template file, or nullptr.
     static const nlohmann::json* LoadTemplateJson(std::string_view path);
 
-    // Reads and parses a JSON file; throws LoadError naming the file on failure.
+    // Reads and parses a JSON file (a regular file of at most kMaxJsonBytes); throws LoadError
+    // naming the file on failure.
     static nlohmann::json ReadJsonFile(const std::filesystem::path& file);
+    // Throws LoadError for a name that is not a data path ("../../etc/passwd").
     static std::filesystem::path SceneFile(std::string_view name);
 
     // Loads data/project.json (layers, collision matrix, sorting layers) if present.
@@ -53,9 +62,6 @@ public:
     static const nlohmann::json& ProjectSettings();
 
     static void ClearCache();
-
-private:
-    static bool SafeRelative(std::string_view path);
 };
 
 }  // namespace engine

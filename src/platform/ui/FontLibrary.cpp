@@ -44,8 +44,8 @@ std::vector<std::filesystem::path> FontLibrary::SearchFolders() {
 }
 
 std::optional<std::filesystem::path> FontLibrary::Find(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos || name.find('/') != std::string_view::npos)
-        return std::nullopt;
+    // A font is a file name alone: the search folders hold no subfolders of ours.
+    if (!Resources::IsDataPath(name) || name.find('/') != std::string_view::npos) return std::nullopt;
     std::string file(name);
     if (file.size() < 4 || file.compare(file.size() - 4, 4, ".ttf") != 0) file += ".ttf";
     std::error_code ec;

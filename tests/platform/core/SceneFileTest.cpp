@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -23,7 +25,8 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "scenes");
-        fs::copy(HEXPOP_SOURCE_DIR "/tests/data/engine/templates", dir / "templates", fs::copy_options::recursive);
+        fs::copy(HEXPOP_SOURCE_DIR "/tests/data/engine/templates", dir / "templates",
+                 fs::copy_options::recursive);
         Write("project.json", R"({"layers": {"Default": 0, "Ball": 9}})");
         Resources::SetDataDir(dir);
         Resources::LoadProjectSettings();
@@ -66,32 +69,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknownComponent", R"({"objects": [{"name": "A", "children": [{"name": "B",
                  "components": [{"type": "Nope"}]}]}]})",
                  "object 'A/B': unknown component \"Nope\""},
-        BadScene{"unknownField", R"({"objects": [{"name": "A", "components": [{"type": "FieldHolder", "bogus": 1}]}]})",
+        BadScene{"unknownField",
+                 R"({"objects": [{"name": "A", "components": [{"type": "FieldHolder", "bogus": 1}]}]})",
                  "object 'A', component FieldHolder: unknown field 'bogus'"},
-        BadScene{"danglingReference",
-                 R"({"objects": [{"name": "A", "components": [{"type": "FieldHolder", "objRef": "Canvas/Missing"}]}]})",
-                 "field 'objRef': no object at path 'Canvas/Missing'"},
+        BadScene{
+            "danglingReference",
+            R"({"objects": [{"name": "A", "components": [{"type": "FieldHolder", "objRef": "Canvas/Missing"}]}]})",
+            "field 'objRef': no object at path 'Canvas/Missing'"},
         BadScene{"wrongValueType",
                  R"({"objects": [{"name": "A", "components": [{"type": "FieldHolder", "count": "three"}]}]})",
                  "field 'count': expected an integer"},
-        BadScene{"unknownLayer", R"({"objects": [{"name": "A", "layer": "Nowhere"}]})", "unknown layer \"Nowhere\""},
+        BadScene{"unknownLayer", R"({"objects": [{"name": "A", "layer": "Nowhere"}]})",
+                 "unknown layer \"Nowhere\""},
         BadScene{"unknownTemplate", R"({"objects": [{"name": "A", "template": "Test/Nope"}]})",
                  "no template \"Test/Nope\""},
-        BadScene{"templateFieldMissing",
-                 R"({"objects": [{"name": "A", "components": [{"type": "FieldHolder", "star": "Test/Nope"}]}]})",
-                 "no template \"Test/Nope\""},
-        BadScene{"unknownKey", R"({"objects": [{"name": "A", "postion": [1, 2]}]})", "unknown key \"postion\""},
+        BadScene{
+            "templateFieldMissing",
+            R"({"objects": [{"name": "A", "components": [{"type": "FieldHolder", "star": "Test/Nope"}]}]})",
+            "no template \"Test/Nope\""},
+        BadScene{"unknownKey", R"({"objects": [{"name": "A", "postion": [1, 2]}]})",
+                 "unknown key \"postion\""},
         BadScene{"missingName", R"({"objects": [{"tag": "x"}]})", "needs a \"name\""}),
     [](const ::testing::TestParamInfo<BadScene>& p) { return std::string(p.param.name); });
 
-TEST_F(SceneFileTest, MissingSceneFileIsReported) {
-    EXPECT_FALSE(SceneManager::LoadSceneNow("absent"));
-    EXPECT_NE(SceneManager::LastError().find("absent.json: cannot open"), std::string::npos);
+// A scene that is missing, not a file or outside the data folder is reported, never read.
+TEST_F(SceneFileTest, MissingOrOutsideSceneFileIsReported) {
+    fs::create_directories(dir / "scenes" / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "scenes" / "pipe.json").c_str(), 0600), 0);
+    std::ofstream(dir / "outside.json") << R"({"objects": []})";
+    const std::pair<const char*, const char*> cases[] = {
+        {"absent", "absent.json: cannot read the file: no such file"},
+        {"folder", "folder.json: cannot read the file: not a regular file"},
+        {"pipe", "pipe.json: cannot read the file: not a regular file"},
+        {"../outside", "scene name \"../outside\" is not a path inside the data folder"},
+        {"/etc/passwd", "scene name \"/etc/passwd\" is not a path inside the data folder"},
+    };
+    for (auto [name, message] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SceneManager::LoadSceneNow(name));
+        EXPECT_NE(SceneManager::LastError().find(message), std::string::npos) << SceneManager::LastError();
+    }
 }
 
 TEST_F(SceneFileTest, LoadAppliesAtTheEndOfTheFrameAndKeepsSurvivors) {
     Write("scenes/one.json", R"({"objects": [{"name": "OnlyInOne"}]})");
-    Write("scenes/two.json", R"({"objects": [{"name": "OnlyInTwo", "components": [{"type": "FieldHolder"}]}]})");
+    Write("scenes/two.json",
+          R"({"objects": [{"name": "OnlyInTwo", "components": [{"type": "FieldHolder"}]}]})");
     ASSERT_TRUE(SceneManager::LoadSceneNow("one"));
     auto* pool = GameObject::Create("------Mesh------");
     DontDestroyOnLoad(pool);
