@@ -43,6 +43,8 @@ bool Animation::Play(std::string_view clipName) {
     }
     current_ = c->name;
     playback_.Start(c->loop);
+    eventsDoneTo_ = -1;
+    ++plays_;
     return true;
 }
 
@@ -94,7 +96,21 @@ void Animation::Advance(float dt) {
     playback_.Advance(dt);
     float l = c->length();
     c->Sample(gameObject(), playback_.SampleTime(l));
-    if (playback_.finished(l)) playback_.Stop();
+    const bool finished = playback_.finished(l);
+    if (!c->events.empty()) {
+        double now = finished ? static_cast<double>(l) : playback_.time();
+        std::vector<std::string> due;
+        for (const ClipEvent* e : c->EventsPassed(eventsDoneTo_, now, playback_.loop()))
+            due.push_back(e->function);
+        eventsDoneTo_ = now;
+        // A handler may start another clip (or this one again): that play is not stopped here.
+        const uint64_t play = plays_;
+        for (const std::string& message : due) {
+            gameObject().SendMessage(message);
+            if (plays_ != play) return;
+        }
+    }
+    if (finished) playback_.Stop();
 }
 
 }  // namespace engine

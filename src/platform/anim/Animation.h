@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ namespace engine {
 // In data:
 //   {"type": "Animation", "playAutomatically": "Idle",
 //    "clips": [{"name": "Idle", "loop": true, "curves": [...]}, ...]}
-// (clip shape: see ClipFieldTraits.h). playAutomatically is played at Start.
+// (clip shape: see ClipFieldTraits.h). playAutomatically is played at Start. A clip's events
+// are sent as messages to this object as the play passes them, in frame step 6.
 class Animation : public Component {
 public:
     std::vector<AnimationClip> clips;
@@ -56,6 +58,8 @@ private:
     std::string current_;
     ClipPlayback playback_;
     std::vector<std::string> reported_;  // clips whose missing targets were reported
+    double eventsDoneTo_ = -1;           // play time up to which the clip's events have been sent
+    uint64_t plays_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/anim/ClipPlayback.h"
 #include "platform/core/GameObject.h"
 
 namespace engine {
@@ -25,7 +27,34 @@ AnimationClip& AnimationClip::SetCurve(std::string path, ClipProperty property, 
 float AnimationClip::length() const {
     float l = 0;
     for (auto& c : curves) l = std::max(l, c.curve.EndTime());
+    for (auto& e : events) l = std::max(l, e.time);
     return l;
+}
+
+std::vector<const ClipEvent*> AnimationClip::EventsPassed(double from, double to, bool looping) const {
+    std::vector<const ClipEvent*> sorted;
+    for (auto& e : events) sorted.push_back(&e);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const ClipEvent* a, const ClipEvent* b) { return a->time < b->time; });
+    std::vector<const ClipEvent*> out;
+    if (sorted.empty() || to <= from) return out;
+    constexpr double eps = ClipPlayback::kEpsilon;
+    const double l = length();
+    if (!looping || l <= 0) {
+        for (const ClipEvent* e : sorted) {
+            if (e->time > from + eps && e->time <= to + eps) out.push_back(e);
+        }
+        return out;
+    }
+    // Round by round: a long frame may pass the end of a loop and go on into the next.
+    for (auto round = static_cast<long>(std::floor(std::max(from, 0.0) / l));
+         static_cast<double>(round) * l <= to + eps; ++round) {
+        for (const ClipEvent* e : sorted) {
+            double at = e->time + static_cast<double>(round) * l;
+            if (at > from + eps && at <= to + eps) out.push_back(e);
+        }
+    }
+    return out;
 }
 
 void AnimationClip::Sample(GameObject& root, float time) const {

@@ -9,6 +9,14 @@ namespace engine {
 
 class GameObject;
 
+// A message an Animation sends to its object when its clip's play passes `time`.
+struct ClipEvent {
+    float time = 0;
+    std::string function;
+
+    bool operator==(const ClipEvent&) const = default;
+};
+
 // A named set of curves played together on an object and its parts. Its length is the time of
 // its last key; a looping clip starts over from 0 there, a clip played once holds its last values.
 class AnimationClip {
@@ -16,6 +24,8 @@ public:
     std::string name;
     bool loop = false;
     std::vector<ClipCurve> curves;
+    // Sent by Animation (not by SkeletonAnimation), each round of a loop.
+    std::vector<ClipEvent> events;
 
     AnimationClip() = default;
     explicit AnimationClip(std::string clipName, bool looping = false)
@@ -28,6 +38,9 @@ public:
     }
 
     float length() const;
+    // The events a play passes going from `from` to `to` seconds (unwrapped play time; from < 0
+    // before the first sample, so that events at 0 are passed), in time order.
+    std::vector<const ClipEvent*> EventsPassed(double from, double to, bool looping) const;
     // Applies every curve at `time` to `root` or to the part at the curve's path. Parts that
     // are missing (or lack a colour target for colour curves) are skipped.
     void Sample(GameObject& root, float time) const;

@@ -67,13 +67,27 @@ void FieldTraits<ClipCurve>::Load(ClipCurve& v, const Json& j, LoadContext& ctx)
 
 void FieldTraits<AnimationClip>::Load(AnimationClip& v, const Json& j, LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("a clip must be an object, got " + j.dump());
-    animdata::OnlyKeys(j, {"name", "loop", "curves"}, "a clip", ctx);
+    animdata::OnlyKeys(j, {"name", "loop", "curves", "events"}, "a clip", ctx);
     v = {};
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
         ctx.Fail("a clip needs a \"name\"");
     v.name = j["name"].get<std::string>();
     if (j.contains("loop")) FieldTraits<bool>::Load(v.loop, j["loop"], ctx);
     if (j.contains("curves")) FieldTraits<std::vector<ClipCurve>>::Load(v.curves, j["curves"], ctx);
+    if (j.contains("events")) {
+        if (!j["events"].is_array())
+            ctx.Fail("\"events\" must be a list of {\"time\": ..., \"function\": ...}");
+        for (auto& e : j["events"]) {
+            if (!e.is_object() || !e.contains("time") || !e.contains("function") ||
+                !e["function"].is_string() || e["function"].get<std::string>().empty())
+                ctx.Fail("a clip event must be {\"time\": seconds, \"function\": \"Message\"}, got " +
+                         e.dump());
+            animdata::OnlyKeys(e, {"time", "function"}, "a clip event", ctx);
+            float t = detail::ReadNumber(e["time"], ctx);
+            if (t < 0) ctx.Fail("a clip event's time must not be negative, got " + e["time"].dump());
+            v.events.push_back({t, e["function"].get<std::string>()});
+        }
+    }
     for (size_t a = 0; a < v.curves.size(); ++a) {
         for (size_t b = a + 1; b < v.curves.size(); ++b) {
             if (v.curves[a].path == v.curves[b].path && v.curves[a].property == v.curves[b].property)

@@ -173,4 +173,19 @@ struct FieldTraits<std::vector<T>> {
     }
 };
 
+// std::vector<bool> hands out proxies, not bool&: read it through a bool.
+template <>
+struct FieldTraits<std::vector<bool>> {
+    static void Load(std::vector<bool>& v, const Json& j, LoadContext& ctx) {
+        if (!j.is_array()) ctx.Fail("expected a list, got " + j.dump());
+        v.assign(j.size(), false);
+        for (size_t i = 0; i < j.size(); ++i) {
+            bool b = false;
+            FieldTraits<bool>::Load(b, j[i], ctx);
+            v[i] = b;
+        }
+    }
+    static void Copy(std::vector<bool>& d, const std::vector<bool>& s, const CloneContext&) { d = s; }
+};
+
 }  // namespace engine

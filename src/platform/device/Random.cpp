@@ -8,8 +8,13 @@ namespace {
 
 struct State {
     std::mt19937_64 engine;
+    std::mt19937_64 looks;
     bool seeded = false;
+    int looksScopes = 0;
 };
+
+// Far from the game's stream for any seed.
+constexpr uint64_t kLooksSalt = 0x9e3779b97f4a7c15ULL;
 
 State& S() {
     static State s;
@@ -20,17 +25,28 @@ uint64_t Next() {
     State& s = S();
     if (!s.seeded) {
         std::random_device device;
-        s.engine.seed((static_cast<uint64_t>(device()) << 32) ^ device());
+        const uint64_t seed = (static_cast<uint64_t>(device()) << 32) ^ device();
+        s.engine.seed(seed);
+        s.looks.seed(seed ^ kLooksSalt);
         s.seeded = true;
     }
-    return s.engine();
+    return s.looksScopes > 0 ? s.looks() : s.engine();
 }
 
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
     S().engine.seed(seed);
+    S().looks.seed(seed ^ kLooksSalt);
     S().seeded = true;
+}
+
+Random::LooksScope::LooksScope() {
+    ++S().looksScopes;
+}
+
+Random::LooksScope::~LooksScope() {
+    --S().looksScopes;
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

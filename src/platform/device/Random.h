@@ -17,6 +17,17 @@ public:
     static float Range(float min, float max);
     // [0, 1], both ends reachable.
     static float Value();
+
+    // While one is alive, every draw above comes from a second stream kept for looks, so that
+    // showing more or fewer effects never shifts the draws the game's rules make. Seed seeds
+    // both streams.
+    class LooksScope {
+    public:
+        LooksScope();
+        ~LooksScope();
+        LooksScope(const LooksScope&) = delete;
+        LooksScope& operator=(const LooksScope&) = delete;
+    };
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,11 +11,34 @@
 #include "platform/core/Instantiator.h"
 #include "platform/core/LoadError.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/time/Time.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
+
+// Notes the clip events sent to its object, with the frame each arrived in; "Again" restarts
+// the clip from its handler.
+class ClipEventLog : public Component {
+public:
+    std::vector<std::pair<std::string, int>> got;
+    void Note(const char* what) { got.emplace_back(what, static_cast<int>(Time::frameCount())); }
+    void Hit() { Note("Hit"); }
+    void Stop() { Note("Stop"); }
+    void Again() {
+        Note("Again");
+        GetComponent<Animation>()->Play("Bob");
+    }
+    template <class B>
+    static void Reflect(B& b) {
+        b.Message("Hit", &ClipEventLog::Hit)
+            .Message("Stop", &ClipEventLog::Stop)
+            .Message("Again", &ClipEventLog::Again);
+    }
+};
+HEXPOP_COMPONENT(ClipEventLog);
 
 class AnimationTest : public enginetest::EngineTest {
 protected:
@@ -70,6 +95,70 @@ TEST_F(AnimationTest, LoopStartsOver) {
     Frame(45);  // exactly two rounds
     EXPECT_NEAR(Y(), 0.f, 1e-4f);
     EXPECT_TRUE(anim->isPlaying());
+}
+
+TEST_F(AnimationTest, ClipEventsAreSentOnceEachAsThePlayPassesThem) {
+    struct Case {
+        const char* name;
+        bool loop;
+        std::vector<ClipEvent> events;
+        float frameTime;
+        int frames;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"once: at the start, midway and at the end",
+         false,
+         {{1, "Stop"}, {0, "Hit"}, {0.5f, "Hit"}},
+         1.f / 60,
+         120,
+         {"Hit", "Hit", "Stop"}},
+        {"a loop sends them every round", true, {{0.25f, "Hit"}}, 1.f / 60, 150, {"Hit", "Hit", "Hit"}},
+        // Frames of 0.25 s: the fifth goes on past the end of the first round.
+        {"a long frame passes several at once",
+         true,
+         {{0.1f, "Hit"}, {0.2f, "Stop"}},
+         0.25f,
+         6,
+         {"Hit", "Stop", "Hit", "Stop"}},
+        {"an event at the end of a loop is sent once a round",
+         true,
+         {{1, "Stop"}},
+         1.f / 60,
+         125,
+         {"Stop", "Stop"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animation* anim = MakeBob(c.loop);
+        auto* log = object->AddComponent<ClipEventLog>();
+        AnimationClip clip = *anim->GetClip("Bob");
+        clip.events = c.events;
+        anim->AddClip(clip);
+        anim->Play("Bob");
+        for (int i = 0; i < c.frames; ++i) FrameLoop::RunFrame(c.frameTime);
+        std::vector<std::string> names;
+        for (auto& [n, frame] : log->got) names.push_back(n);
+        EXPECT_EQ(names, c.expected);
+        Destroy(object);
+        Frame();
+    }
+}
+
+TEST_F(AnimationTest, AClipRestartedFromItsOwnEventPlaysOnFromTheStart) {
+    Animation* anim = MakeBob(false);
+    auto* log = object->AddComponent<ClipEventLog>();
+    AnimationClip clip = *anim->GetClip("Bob");
+    clip.events = {{1, "Again"}};
+    anim->AddClip(clip);
+    anim->Play("Bob");
+    Frame(60);
+    ASSERT_EQ(log->got.size(), 1u);
+    EXPECT_TRUE(anim->IsPlaying("Bob")) << "the restarted play is not stopped by the end of the first";
+    Frame(30);
+    EXPECT_NEAR(Y(), 0.5f, 1e-4f);
+    Frame(30);
+    EXPECT_EQ(log->got.size(), 2u);
 }
 
 TEST_F(AnimationTest, UnknownClipIsRefused) {
@@ -188,6 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadClip{R"([{"curves": []}])", "a clip needs a \"name\""},
         BadClip{R"([{"name": "A", "speed": 2}])", "unknown key \"speed\""},
+        BadClip{R"([{"name": "A", "events": [{"time": 0.5}]}])", "a clip event must be"},
+        BadClip{R"([{"name": "A", "events": [{"time": -1, "function": "Hit"}]}])", "must not be negative"},
         BadClip{R"([{"name": "A", "curves": [{"property": "position.q", "keys": [[0, 1]]}]}])",
                 "unknown clip property \"position.q\""},
         BadClip{R"([{"name": "A", "curves": [{"property": "color.a", "keys": [[0, 1, 2]]}]}])",

@@ -25,6 +25,34 @@ TEST(RandomTest, SameSeedSameSequence) {
     EXPECT_NE(Draw(7), Draw(8));
 }
 
+TEST(RandomTest, DrawsForLooksLeaveTheGameStreamAsItWas) {
+    Random::Seed(3);
+    std::vector<int> plain;
+    for (int i = 0; i < 20; ++i) plain.push_back(Random::Range(0, 1000));
+
+    Random::Seed(3);
+    std::vector<int> withLooks, looks, looksAgain;
+    for (int i = 0; i < 20; ++i) {
+        {
+            Random::LooksScope scope;
+            Random::LooksScope nested;
+            looks.push_back(Random::Range(0, 1000));
+            Random::Value();
+        }
+        withLooks.push_back(Random::Range(0, 1000));
+    }
+    EXPECT_EQ(withLooks, plain);
+    EXPECT_NE(looks, std::vector<int>(plain.begin(), plain.end())) << "a stream of its own";
+
+    Random::Seed(3);
+    for (int i = 0; i < 20; ++i) {
+        Random::LooksScope scope;
+        looksAgain.push_back(Random::Range(0, 1000));
+        Random::Value();
+    }
+    EXPECT_EQ(looksAgain, looks) << "seeded with the game's stream";
+}
+
 TEST(RandomTest, SequenceIsPinned) {
     // Seeded levels and replays depend on these exact numbers on every platform (checked
     // against an independent mt19937_64 implementation).
