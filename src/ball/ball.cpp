@@ -11,7 +11,6 @@
 #include "level/PhysicsLayer.h"
 #include "level/Tags.h"
 #include "level/creatorBall.h"
-#include "platform/core/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
@@ -261,8 +260,8 @@ void ball::HandleContact(engine::Collider2D& other) {
                 destroy(fireballArray, 1e-12f, false);
                 return;
             }
-            engine::TemplateRef blast("Particles/Blast");
-            engine::Instantiate(blast, o.transform().position() + Vec3{0, 0, -2}, engine::Quat::Identity());
+            if (EffectManager* fx = EffectManager::instance.Get())
+                fx->BlastExplosion(o.transform().position() + Vec3{0, 0, -2});
             if (other_ && other_->isChainBall) {
                 if (engine::Transform* chain = o.transform().Find(ObjectName::Chain))
                     engine::Destroy(&chain->gameObject());

@@ -13,6 +13,9 @@
 #include "platform/core/Vec3.h"
 #include "platform/time/Sequence.h"
 
+namespace engine {
+class SpriteRenderer;
+}
 class Grid;
 class creatorBall;
 enum class BoostType : int;
@@ -233,7 +236,7 @@ public:
     // The colour booster touching `other`: every ordinary ball of its colour in its row and the
     // 12 rows above.
     void DestroyAround(engine::GameObject* other);
-    // The thunder sweep across the board at height y (a stand-in until effects land).
+    // The thunder sweep across the board at height y.
     static void StartThunderParticle(float y);
 
     template <class B>
@@ -274,8 +277,11 @@ private:
     static void RotateWheel(engine::Vec3 target, engine::Vec3 position);
     // A small key or panda leaves its ball (its flight comes with the pandas).
     void FreeSmallPandaKey();
-    // The spider of a spider ball breaks free (comes with the spiders).
+    // The spider of a spider ball breaks free: its web bursts and it drops off the ball.
     static void DestroySpider(engine::GameObject* spiderBall);
+    // The picture of the spider sitting on the ball (its own child "spider", else the small
+    // spider on "smallpanda"), or nullptr once it has left or when the ball has none.
+    static engine::SpriteRenderer* SpiderLook(const engine::GameObject& spiderBall);
     // Set from the release until the launch: a second release meanwhile shoots nothing.
     bool shotPending_ = false;
     // The landing prediction taken at the launch.

@@ -85,7 +85,7 @@ void ball::StartFall() {
     }
     setTarget = false;
     transform().SetParent(nullptr);
-    if (isSpiderBall && self.transform().Find(ObjectName::SpiderChild)) {
+    if (isSpiderBall && SpiderLook(self)) {
         auto* kind = GetComponent<ColorBallScript>();
         if (kind && kind->IsSpiderActive()) DestroySpider(&self);
     }

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "ball/ball.h"
+#include "creatures/EffectManager.h"
+#include "creatures/ThunderParticleMove.h"
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
 #include "level/ObjectNames.h"
@@ -11,6 +13,8 @@
 #include "level/creatorBall.h"
 #include "platform/core/Instantiator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 #include "play/mainscript.h"
 
@@ -244,7 +248,44 @@ engine::Sequence ball::DestroyPlus3(Ref<GameObject> obj) {
     }
 }
 
+// --- the thunder sweep ----------------------------------------------------------------------
+
+void ball::StartThunderParticle(float y) {
+    ThunderParticleMove* sweep = ThunderParticleMove::instance.Get();
+    if (!sweep) {
+        // Not woken yet (it wakes hidden): found by its name.
+        for (GameObject* o : engine::Scene::Get().AllObjects()) {
+            if (o->name != ObjectName::ThunderParticle || o->IsBeingDestroyed()) continue;
+            sweep = o->GetComponent<ThunderParticleMove>();
+            if (sweep) break;
+        }
+    }
+    if (sweep) sweep->StartMove(y);
+}
+
 // --- spiders --------------------------------------------------------------------------------
+
+engine::SpriteRenderer* ball::SpiderLook(const GameObject& spiderBall) {
+    if (engine::Transform* own = spiderBall.transform().Find(ObjectName::SpiderChild)) {
+        auto* sr = own->gameObject().GetComponent<engine::SpriteRenderer>();
+        return sr && sr->enabled() ? sr : nullptr;
+    }
+    auto* kind = spiderBall.GetComponent<ColorBallScript>();
+    engine::Transform* small = spiderBall.transform().Find(ObjectName::SmallPanda);
+    auto* sr = small ? small->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!kind || !sr || !sr->enabled() || sr->sprite.empty() || sr->sprite != kind->smallspider)
+        return nullptr;
+    return sr;
+}
+
+void ball::DestroySpider(GameObject* spiderBall) {
+    engine::SpriteRenderer* look = spiderBall ? SpiderLook(*spiderBall) : nullptr;
+    if (!look) return;
+    // The spider leaves the ball: the effect shows it from here on.
+    look->SetEnabled(false);
+    if (EffectManager* fx = EffectManager::instance.Get())
+        fx->SpiderBreakFree(spiderBall->transform().position() + Vec3{0, 0, -20}, look->sprite);
+}
 
 void ball::SpiderBallCheck() {
     std::vector<ball*> spiders;

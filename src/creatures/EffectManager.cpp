@@ -1,9 +1,12 @@
 #include "creatures/EffectManager.h"
 
 #include "level/ObjectNames.h"
+#include "platform/anim/Animation.h"
 #include "platform/core/Instantiator.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/device/Random.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 
 HEXPOP_COMPONENT(EffectManager);
 
@@ -12,6 +15,8 @@ using engine::GameObject;
 namespace {
 constexpr size_t kBubble = 0;
 constexpr size_t kChain = 1;
+constexpr size_t kBlast = 2;
+constexpr size_t kSpider = 3;
 }  // namespace
 
 void EffectManager::Awake() {
@@ -50,6 +55,10 @@ GameObject* EffectManager::Play(size_t index, engine::Vec3 position) {
     copy->SetActive(true);
     copy->transform().SetPosition(position);
     engine::ParticleSystem::PlayAll(*copy);
+    // A copy shows many times: its clips start over with each showing.
+    for (auto* clip : copy->GetComponentsInChildren<engine::Animation>()) {
+        if (!clip->playAutomatically.empty()) clip->Play(clip->playAutomatically);
+    }
     return copy;
 }
 
@@ -71,4 +80,22 @@ void EffectManager::BubbleExplosion(engine::Vec3 position, engine::Color tint) {
 
 void EffectManager::ChainExplosion(engine::Vec3 position) {
     Play(kChain, position);
+}
+
+void EffectManager::BlastExplosion(engine::Vec3 position) {
+    engine::Random::LooksScope looks;
+    Play(kBlast, position);
+}
+
+void EffectManager::SpiderBreakFree(engine::Vec3 position, const std::string& spiderSprite) {
+    GameObject* copy = FreeCopy(kSpider);
+    if (!copy) return;
+    if (!spiderSprite.empty()) {
+        if (engine::Transform* spider = copy->transform().Find(ObjectName::SpiderChild)) {
+            if (auto* sr = spider->gameObject().GetComponent<engine::SpriteRenderer>())
+                sr->sprite = spiderSprite;
+        }
+    }
+    engine::Random::LooksScope looks;
+    Play(kSpider, position);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "creatures/EffectDetail.h"
@@ -7,8 +8,10 @@
 #include "platform/core/Vec3.h"
 
 // Pooled particle bursts of the game scene: entry 0 of effectDetails is the ball-pop burst,
-// entry 1 the chain-break burst. Copies are made once, when the manager wakes; a copy is free
-// while it is inactive and goes back to the pool by hiding itself (AutoDestroy).
+// entry 1 the chain-break burst, entry 2 the fire booster's blast at each ball it pierces and
+// entry 3 a spider breaking free of its web. Copies are made once, when the manager wakes; a
+// copy is free while it is inactive and goes back to the pool by hiding itself (AutoDestroy).
+// When every copy is playing a request shows nothing: popping never makes objects.
 class EffectManager : public engine::Component {
 public:
     static inline engine::Ref<EffectManager> instance;
@@ -23,6 +26,10 @@ public:
     // colour.
     void BubbleExplosion(engine::Vec3 position, engine::Color tint);
     void ChainExplosion(engine::Vec3 position);
+    void BlastExplosion(engine::Vec3 position);
+    // The web bursts and the spider drops away; the spider looks like `spiderSprite` (kept
+    // from the copy's template when empty).
+    void SpiderBreakFree(engine::Vec3 position, const std::string& spiderSprite);
 
     // Plays a free copy of entry `index`; the copy, or nullptr when none was free.
     engine::GameObject* Play(size_t index, engine::Vec3 position);

@@ -63,6 +63,9 @@ inline constexpr const char* Perfect = "Perfect";
 inline constexpr const char* ScoreCanvas = "CanvasScore";
 // The parts of a burst that take the popped ball's colour.
 inline constexpr const char* Tinted = "Tinted";
+// The thunder sweep, and its parts that leave sparks all along the row.
+inline constexpr const char* ThunderParticle = "ThunderParticle";
+inline constexpr const char* Trail = "Trail";
 
 // The interface canvas and its windows (paths below "Canvas").
 inline constexpr const char* Canvas = "Canvas";

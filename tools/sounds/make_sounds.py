@@ -590,6 +590,26 @@ def black_hole():
     return finish(reverb(x, 0.2, 1.0, 0.5, tail=0.5), -3.5), SR
 
 
+@sound("zap", "thunder sweeping a row: electric crackle racing past, with a buzzing bolt")
+def zap():
+    rng = random.Random(84)
+    dur = 0.55
+    # The bolt: a buzzy tone (odd partials) that flickers on and off as it races across.
+    flicker = lambda t: 0.55 + 0.45 * math.sin(TAU * (38 * t + 3 * math.sin(TAU * 7 * t)))
+    buzz = tone(path((0, 180), (0.3, 240), (dur, 150)), dur, ((1, 1.0), (3, 0.5), (5, 0.3), (7, 0.18)))
+    buzz = mul(buzz, [flicker(i / SR) for i in range(len(buzz))])
+    buzz = mul(buzz, shape(dur, [(0, 0), (0.02, 0.8), (0.3, 0.6), (dur, 0)]))
+    hiss = svf(noise(dur, rng), path((0, 1800), (0.25, 6000), (dur, 2500)), 1.4, "band")
+    hiss = mul(hiss, shape(dur, [(0, 0), (0.01, 1), (0.35, 0.5), (dur, 0)]))
+    crackle = []
+    t = 0.0
+    while t < dur - 0.05:
+        place(crackle, click(rng, 0.003, rng.uniform(2500, 7000), 1.0, 0.0007), t, rng.uniform(0.3, 0.8) * (1 - t / dur))
+        t += rng.uniform(0.008, 0.03)
+    x = saturate(mix((buzz, 0, 0.5), (hiss, 0, 0.6), (crackle, 0, 0.9)), 1.3)
+    return finish(reverb(x, 0.12, 0.8, 0.5, tail=0.3), -4.0), SR
+
+
 @sound("booster", "booster activated: rising shimmer into a sparkling arpeggio")
 def booster():
     rng = random.Random(81)
