@@ -37,9 +37,14 @@ def polyline(pts):
 def fx_thunder_sweep():
     w, h = 340, 110
     cy = h / 2
-    d = radial("tsg", w - 40, cy, 150, [(0, "#dff8ff", 0.75), (0.35, "#6fd2ff", 0.4), (1, "#1f7cff", 0)])
+    # The glow: nested soft ellipses, brighter towards the head, so that no edge shows.
+    # nanosvg takes no fill-opacity on a gradient: the stops carry it.
+    d = linear("tsg", 0, 0, w, 0, [(0, "#6fd2ff", 0), (0.6, "#8fe0ff", 0.06), (1, "#dff8ff", 0.12)])
     d += radial("tsh", w - 34, cy, 34, [(0, "#ffffff", 1), (0.4, "#fff6b0", 0.85), (1, "#8fe0ff", 0)])
-    b = f'  <ellipse cx="{w - 110}" cy="{cy}" rx="{w - 120}" ry="{h / 2 - 6}" fill="url(#tsg)"/>\n'
+    b = ""
+    for k in range(5):
+        rx, ry = (w / 2 - 4) * (1 - 0.12 * k), (h / 2 - 4) * (1 - 0.17 * k)
+        b += f'  <ellipse cx="{f(w / 2 + 0.12 * k * (w / 2))}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="url(#tsg)"/>\n'
     # Three strands of the bolt: the tail of each fades out in steps towards the left.
     for seed, amp, width in ((0.0, 16, 9), (1.9, 22, 5), (3.7, 12, 4)):
         pts = zigzag(8, w - 34, cy, amp, 11, seed)
