@@ -60,28 +60,33 @@ int App::Run(std::vector<std::string> args) {
     std::function<int()> command;
 
     GameCommand::Options game;
-    CommandLine::AddScene(app, game.scene, "the scene to play")->capture_default_str();
+    CommandLine::AddScene(app, game.scene, "the scene to play (default: the map, or the game with --level)");
     CommandLine::AddLevel(app, game.level, "the level to play (stored as the open level)");
     CommandLine::AddData(app, game.data);
     CommandLine::AddPrefs(app, game.prefs, "the preferences folder (default: the player's)");
     app.add_flag("--headless", game.headless, "run without a window or sound until stopped");
     CommandLine::AddVerbose(app);
+    CommandLine::AddClock(app);
     command = [&] { return GameCommand::Run(game); };
 
     RunCommand::Options run;
-    CLI::App* runCmd = app.add_subcommand("run", "plays the game scene headless following a script of shots");
-    CommandLine::AddLevel(*runCmd, run.level, "the level to play")->required();
+    CLI::App* runCmd =
+        app.add_subcommand("run", "runs a scene headless following a script of shots and picks");
+    CommandLine::AddScene(*runCmd, run.scene, "the scene to run: game (the default) or map");
+    CommandLine::AddLevel(*runCmd, run.level, "the level to play (default: the stored one)");
     CommandLine::AddSeed(*runCmd, run.seed);
     runCmd
         ->add_option("--script", run.script,
                      "commands, one a line: aim X Y, release, shoot DEG, swap, wait S, settle [MAX], "
-                     "check, key K, boost KIND, click PATH, state, screenshot FILE; '-' reads standard input")
+                     "check, key K, boost KIND, click PATH, pick N, clock SECONDS, pause, resume, restart, "
+                     "prefs, state, screenshot FILE; '-' reads standard input")
         ->type_name("FILE|-")
         ->check(CommandLine::ReadableFile(true));
     CommandLine::AddPrefs(*runCmd, run.prefs, "the preferences folder (default: a temporary one)");
     CommandLine::AddFrameTime(*runCmd, run.frameTime);
     CommandLine::AddData(*runCmd, run.data);
     CommandLine::AddVerbose(*runCmd);
+    CommandLine::AddClock(*runCmd);
     runCmd->final_callback([&] { command = [&] { return RunCommand::Run(run); }; });
 
     AutoplayCommand::Options autoplay;
@@ -99,6 +104,7 @@ int App::Run(std::vector<std::string> args) {
     CommandLine::AddFrameTime(*autoCmd, autoplay.frameTime);
     CommandLine::AddData(*autoCmd, autoplay.data);
     CommandLine::AddVerbose(*autoCmd);
+    CommandLine::AddClock(*autoCmd);
     autoCmd->final_callback([&] { command = [&] { return AutoplayCommand::Run(autoplay); }; });
 
     ScreenshotCommand::Options shot;
@@ -119,6 +125,7 @@ int App::Run(std::vector<std::string> args) {
     CommandLine::AddData(*shotCmd, shot.data);
     CommandLine::AddPrefs(*shotCmd, shot.prefs, "the preferences folder (default: a temporary one)");
     CommandLine::AddVerbose(*shotCmd);
+    CommandLine::AddClock(*shotCmd);
     shotCmd->final_callback([&] {
         ScreenshotCommand::ParseSize(size, shot.width, shot.height);
         command = [&] { return ScreenshotCommand::Run(shot); };
@@ -134,6 +141,7 @@ int App::Run(std::vector<std::string> args) {
     CommandLine::AddSeed(*infoCmd, info.seed);
     infoCmd->add_flag("--mode-only", info.modeOnly, "only the level's mode, as the map reads it");
     CommandLine::AddVerbose(*infoCmd);
+    CommandLine::AddClock(*infoCmd);
     infoCmd->final_callback([&] { command = [&] { return LevelInfoCommand::Run(info); }; });
 
     std::reverse(args.begin(), args.end());

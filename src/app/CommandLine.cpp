@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/device/Clock.h"
 
 namespace hexpop {
 namespace {
@@ -175,6 +176,20 @@ CLI::Option* CommandLine::AddSeconds(CLI::App& app, const std::string& name, flo
         ->type_name("SECONDS")
         ->check(CLI::Validator(range, ""))
         ->capture_default_str();
+}
+
+CLI::Option* CommandLine::AddClock(CLI::App& app) {
+    auto date = [](std::string& s) -> std::string {
+        return engine::DateTime::Parse(s)
+                   ? std::string()
+                   : "needs a local date and time \"YYYY-MM-DD HH:MM:SS\", got \"" + s + "\"";
+    };
+    return app
+        .add_option_function<std::string>(
+            "--clock", [](const std::string& s) { engine::Clock::Set(*engine::DateTime::Parse(s)); },
+            "the device clock's date and time at the start (default: the system's)")
+        ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
+        ->check(CLI::Validator(date, ""));
 }
 
 CLI::Option* CommandLine::AddVerbose(CLI::App& app) {

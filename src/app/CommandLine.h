@@ -38,6 +38,8 @@ public:
     // A number of seconds from `min` to `max`.
     static CLI::Option* AddSeconds(CLI::App& app, const std::string& name, float& seconds, double min,
                                    double max, const std::string& what);
+    // --clock "YYYY-MM-DD HH:MM:SS": sets the device clock (the lives timer follows it) from then on.
+    static CLI::Option* AddClock(CLI::App& app);
     // --verbose: the game's debug lines on standard error.
     static CLI::Option* AddVerbose(CLI::App& app);
 

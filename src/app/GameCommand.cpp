@@ -87,12 +87,12 @@ int GameCommand::Run(const Options& o) {
         }
         window.open = true;
     }
-    // No map scene to go back to yet: the reason is all the player can be given.
-    if (!ctx.LoadScene(o.scene)) return 1;
+    std::string scene = !o.scene.empty() ? o.scene : o.level.empty() ? SceneName::Map : SceneName::Game;
+    if (!ctx.LoadScene(scene)) return 1;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     if (o.headless) {
-        engine::Log::Info("running the \"{}\" scene without a window (Ctrl-C stops)", o.scene);
+        engine::Log::Info("running the \"{}\" scene without a window (Ctrl-C stops)", scene);
         RunHeadless();
     } else {
         RunWindowed();

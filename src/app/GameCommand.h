@@ -12,7 +12,8 @@ namespace hexpop {
 class GameCommand {
 public:
     struct Options {
-        std::string scene = SceneName::Game;  // the map comes later: the game starts on the stored level
+        // Empty: the map, or the game scene when a level is given.
+        std::string scene;
         std::string level;
         std::filesystem::path data;
         std::filesystem::path prefs;

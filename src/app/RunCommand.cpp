@@ -12,9 +12,12 @@
 #include "app/SceneDriver.h"
 #include "app/ToolContext.h"
 #include "level/ObjectNames.h"
+#include "platform/device/Clock.h"
 #include "platform/device/Screen.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/resources/Resources.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/time/FrameLoop.h"
 #include "play/BoostType.h"
 #include "play/GamePlay.h"
 
@@ -77,7 +80,8 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
         };
         if (c.name == "aim") {
             if (!numbers(2, 2)) return fail("needs two numbers: aim X Y");
-        } else if (c.name == "release" || c.name == "swap" || c.name == "state" || c.name == "check") {
+        } else if (c.name == "release" || c.name == "swap" || c.name == "state" || c.name == "check" ||
+                   c.name == "pause" || c.name == "resume" || c.name == "restart" || c.name == "prefs") {
             if (w.size() != 1) return fail("takes no arguments");
         } else if (c.name == "shoot") {
             if (!numbers(1, 1)) return fail("needs an angle in degrees: shoot DEG");
@@ -98,6 +102,13 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
                     "needs a booster ball kind: boost ColorBallBoost|BombBallBoost|ThunderHBallBoost|"
                     "ThunderVBallBoost");
             c.text = w[1];
+        } else if (c.name == "pick") {
+            if (!numbers(1, 1) || c.numbers[0] < 1 || c.numbers[0] > 99999 ||
+                c.numbers[0] != std::floor(c.numbers[0]))
+                return fail("needs a level number: pick N");
+        } else if (c.name == "clock") {
+            if (!numbers(1, 1) || std::fabs(c.numbers[0]) > kMaxClockStep)
+                return fail("needs seconds to move the clock by, at most ten years: clock +SECONDS");
         } else if (c.name == "screenshot") {
             if (w.size() != 2) return fail("needs a file: screenshot FILE.png");
             c.text = w[1];
@@ -137,13 +148,18 @@ int RunCommand::Run(const Options& o) {
                      .level = o.level,
                      .seed = o.seed,
                      .screen = ToolContext::Setup::Screen{1080, 1920, 420}});
-    // Scripts may press the developer keys whatever the build.
-    GamePlay::developerKeys = true;
-    if (!ctx.LoadScene(SceneName::Game)) return 1;
+    SceneDriver driver(o.frameTime);
+    const std::string scene = o.scene.empty() ? std::string(SceneName::Game) : o.scene;
+    auto start = [&] {
+        // Scripts may press the developer keys whatever the build.
+        GamePlay::developerKeys = true;
+        if (!ctx.LoadScene(scene)) return false;
+        driver.Frame();
+        return true;
+    };
+    if (!start()) return 1;
 
     int status = 0;
-    SceneDriver driver(o.frameTime);
-    driver.Frame();
     for (const Command& c : commands) {
         if (c.name == "aim") {
             driver.Aim({c.numbers[0], c.numbers[1]});
@@ -184,6 +200,27 @@ int RunCommand::Run(const Options& o) {
                 status = 1;
                 break;
             }
+        } else if (c.name == "pick") {
+            int n = static_cast<int>(c.numbers[0]);
+            if (!SceneDriver::Pick(n))
+                std::fprintf(stderr,
+                             "hexpop run: line %d: level %d cannot be picked here (no level map, or the "
+                             "level is locked or missing)\n",
+                             c.line, n);
+            driver.Frame();
+        } else if (c.name == "clock") {
+            engine::Clock::Advance(c.numbers[0]);
+        } else if (c.name == "pause" || c.name == "resume") {
+            engine::FrameLoop::ApplicationPause(c.name == "pause");
+            driver.Frame();
+        } else if (c.name == "restart") {
+            // As a quit does: the app is left, the store saved, everything unloaded.
+            engine::FrameLoop::ApplicationPause(true);
+            engine::PlayerPrefs::Save();
+            ctx.Restart();
+            if (!start()) return 1;
+        } else if (c.name == "prefs") {
+            std::printf("%s\n", SceneDriver::PrefsLine().c_str());
         } else if (c.name == "state") {
             std::printf("%s\n", SceneDriver::StateLine().c_str());
         } else if (c.name == "screenshot") {

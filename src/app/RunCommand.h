@@ -6,10 +6,11 @@
 
 namespace hexpop {
 
-// `hexpop run --level N|PATH [--seed S] [--script FILE|-] [--prefs DIR] [--frame-time SECONDS]
-// [--data DIR]`: plays the game scene headless on a level, following a script, and prints the
-// level's state as JSON lines. Status 0; 2 for bad arguments or a malformed script line (named
-// on standard error, nothing is run); 1 when the level or the scene cannot be loaded.
+// `hexpop run [--scene map|game] [--level N|PATH] [--seed S] [--script FILE|-] [--prefs DIR]
+// [--frame-time SECONDS] [--data DIR]`: runs a scene headless (the game scene on a level, by
+// default the stored one), following a script, and prints the state as JSON lines. Status 0; 2 for bad
+// arguments or a malformed script line (named on standard error, nothing is run); 1 when the level or the
+// scene cannot be loaded.
 //
 // Script: one command a line, `#` starts a comment.
 //   aim X Y        pointer held at world point (X, Y) for one frame (held until release)
@@ -24,6 +25,11 @@ namespace hexpop {
 //   check          after any wobble, report every board fault (a ball off or out of its slot,
 //                  two balls overlapping, a neighbour missing from a list); exits 1 if any
 //   key K          developer key W, L, D or M pressed for one frame
+//   pick N         pick level N on the level map as a tap on its button would
+//   clock SECONDS  move the device clock by that many seconds ("+900", "-60")
+//   pause, resume  the app sent to the background and back
+//   restart        end the run as a quit does and start it again on the same preferences
+//   prefs          print the whole preferences store as one JSON object
 //   state          print the state line
 //   screenshot F   draw the next frame into the PNG file F (the pointer stays as it is)
 //   click PATH     press and release the interface button at object path PATH
@@ -34,6 +40,8 @@ class RunCommand {
 public:
     struct Options {
         std::string level;
+        // "" is the game scene.
+        std::string scene;
         std::uint64_t seed = 1;
         std::string script;  // a file, "-" for standard input, "" for none
         std::filesystem::path prefs;
@@ -51,6 +59,8 @@ public:
     static constexpr float kMaxSeconds = 3600;
     // The largest script read (a file or standard input).
     static constexpr size_t kMaxScriptBytes = 1 << 20;
+    // The furthest one `clock` moves the device clock: ten years.
+    static constexpr float kMaxClockStep = 10 * 366 * 86400.f;
 
     static int Run(const Options& options);
     // Parses a whole script; on a malformed line returns false with `error` naming it.

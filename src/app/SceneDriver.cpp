@@ -14,18 +14,24 @@
 #include "level/LockLevelRounded.h"
 #include "level/ObjectNames.h"
 #include "level/PhysicsLayer.h"
+#include "level/Prefs.h"
 #include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/levelmap/LevelMap.h"
 #include "platform/render/Camera.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "progress/InitScript.h"
+#include "progress/LIFESAddCounter.h"
 #include "shooter/LaunchBox.h"
 #include "shooter/ShootFx.h"
 
@@ -291,6 +297,13 @@ std::string SceneDriver::StateLine() {
     json j = json::object();
     j["time"] = engine::Time::time();
     j["frame"] = engine::Time::frameCount();
+    j["scene"] = engine::SceneManager::GetActiveSceneName();
+    j["lives"] = InitScript::Lifes();
+    j["gems"] = InitScript::Gems();
+    j["openLevel"] = Prefs::LevelToPlay();
+    j["livesText"] = InitScript::Lifes() < InitScript::CapOfLife
+                         ? LIFESAddCounter::CountdownText(InitScript::RestLifeTimer)
+                         : std::string(LIFESAddCounter::kFull);
     j["GameStatus"] = StateName(GamePlay::Status());
     mainscript* m = mainscript::Instance.Get();
     j["score"] = mainscript::score;
@@ -326,4 +339,31 @@ std::string SceneDriver::StateLine() {
     j["windows"] = InterfaceProbe::OpenWindows();
     j["buttons"] = InterfaceProbe::ReachableButtons();
     return j.dump();
+}
+
+bool SceneDriver::Pick(int level) {
+    engine::LevelMap* map = engine::LevelMap::instance.Get();
+    return map && map->Pick(level);
+}
+
+std::string SceneDriver::PrefsLine() {
+    using json = nlohmann::ordered_json;
+    using engine::PlayerPrefs;
+    json j = json::object();
+    for (const std::string& key : PlayerPrefs::Keys()) {
+        switch (PlayerPrefs::TypeOf(key)) {
+            case PlayerPrefs::Type::Int:
+                j[key] = PlayerPrefs::GetInt(key);
+                break;
+            case PlayerPrefs::Type::Float:
+                j[key] = PlayerPrefs::GetFloat(key);
+                break;
+            case PlayerPrefs::Type::String:
+                j[key] = PlayerPrefs::GetString(key);
+                break;
+            case PlayerPrefs::Type::None:
+                break;
+        }
+    }
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }

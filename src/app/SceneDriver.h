@@ -62,7 +62,13 @@ public:
     void WaitWobble(float maxSeconds = 3);
     // Where the aim point goes for a shot at `degrees`: 5 units from the cannon head.
     static engine::Vec2 ShotPoint(float degrees);
-    // {"time":…,"frame":…,"GameStatus":"Playing",…,"board":[[row,col,"tag"],…],
+    // Picks level `level` on the scene's level map as a tap would; false without a map, or for a
+    // locked or missing level.
+    static bool Pick(int level);
+    // The whole preferences store as one JSON object, key to value.
+    static std::string PrefsLine();
+    // {"time":…,"frame":…,"scene":"game","lives":5,"gems":50,"openLevel":1,"livesText":"FULL",
+    //  "GameStatus":"Playing",…,"board":[[row,col,"tag"],…],
     //  "specials":[[row,col,"chain"|"spider"|"fireBall"|"isThunderV"],…],
     //  "windows":["MenuPause",…],"buttons":["Canvas/MenuPause/Close",…]}
     static std::string StateLine();

@@ -16,9 +16,11 @@
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
 #include "platform/device/Screen.h"
+#include "platform/levelmap/LevelMap.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
+#include "progress/InitScript.h"
 
 #ifndef HEXPOP_BUILD_DATA_DIR
 #define HEXPOP_BUILD_DATA_DIR ""
@@ -128,6 +130,15 @@ ToolContext::~ToolContext() {
         fs::remove_all(prefs_, ec);
     }
     if (setup_.quiet) engine::Log::SetQuiet(false);
+}
+
+void ToolContext::Restart() {
+    engine::FrameLoop::Reset();
+    engine::Resources::ClearCache();
+    engine::PlayerPrefs::Close();
+    InitScript::ForgetRun();
+    engine::LevelMap::markerLevel = 0;
+    engine::PlayerPrefs::Open(prefs_);
 }
 
 bool ToolContext::LoadScene(std::string_view scene) {

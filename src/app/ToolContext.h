@@ -57,6 +57,10 @@ public:
     // printed once, when the scene or its level cannot be used.
     bool LoadScene(std::string_view scene);
 
+    // Ends the run as a quit does (every scene unloaded, the store closed, what a process keeps
+    // forgotten) and opens the same preferences folder again, as a new start of the game would.
+    void Restart();
+
     // "hexpop run: <message>" on standard error.
     void Report(const std::string& message) const;
     static void Report(const std::string& command, const std::string& message);

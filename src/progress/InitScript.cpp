@@ -1,15 +1,48 @@
 #include "progress/InitScript.h"
 
-#include <algorithm>
-
+#include "level/LevelData.h"
+#include "level/ObjectNames.h"
 #include "level/Prefs.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/device/Clock.h"
+#include "platform/levelmap/LevelMap.h"
 #include "platform/store/PlayerPrefs.h"
+#include "progress/LoadLevelManager.h"
+#include "progress/PlayerPrefsMapProgressManager.h"
 #include "ui/SoundBase.h"
+#include "ui/TextManager.h"
+#include "ui/TextObject.h"
 
-HEXPOP_COMPONENT(InitScript);
+namespace InitScriptName {
 
+HEXPOP_COMPONENT_NAMED(InitScript, "InitScript");
+
+using engine::GameObject;
 using engine::PlayerPrefs;
+
+namespace {
+engine::Transform* PlayWindow() {
+    GameObject* canvas = GameObject::Find(ObjectName::Canvas);
+    return canvas ? canvas->transform().Find(ObjectName::MenuPlay) : nullptr;
+}
+bool InMap() {
+    return engine::SceneManager::GetActiveSceneName() == SceneName::Map;
+}
+std::string Now() {
+    return engine::Clock::Now().ToString();
+}
+}  // namespace
+
+void InitScript::ForgetRun() {
+    RestLifeTimer = 0;
+    DateOfExit.clear();
+    FirstTime = false;
+    openLevel = 0;
+    timeForReps.clear();
+}
 
 int InitScript::Lifes() {
     return Prefs::Lifes.Get();
@@ -26,35 +59,130 @@ void InitScript::SetGems(int v) {
 
 void InitScript::Awake() {
     Instance = this;
+    // The level map reads the stars the store holds.
+    if (!engine::LevelMap::progressManager)
+        engine::LevelMap::progressManager = PlayerPrefsMapProgressManager::Shared();
+    // The store may have been edited or damaged since the last run: hold every key to its range
+    // before anything reads it.
+    if (!Prefs::Repair().empty()) PlayerPrefs::Save();
+    if (InMap()) {
+        if (engine::Transform* w = PlayWindow(); w && w->gameObject().activeSelf())
+            w->gameObject().SetActive(false);
+    }
+    RestLifeTimer = Prefs::RestLifeTimer.Get();
+    DateOfExit = Prefs::DateOfExit.Get();
     if (Prefs::Lauched.Get() == 0) {
         FirstTime = true;
         SetLifes(CapOfLife);
-        SetGems(Gems() + 50);
+        Prefs::Gems.Add(kFirstGems);
         Prefs::Lauched.Set(1);
         Prefs::Music.Set(1);
         Prefs::Sound.Set(1);
         PlayerPrefs::Save();
     }
+    if (GameObject* music = GameObject::Find(ObjectName::Music)) {
+        if (auto* src = music->GetComponent<engine::AudioSource>()) src->volume = Prefs::Music.Get();
+    }
+    // The shared sound player reads "Sound" itself when it starts.
+    ReloadBoosts();
+}
+
+void InitScript::Start() {
+    if (!TextManager::Find(kBoostTypeNames[static_cast<int>(BoostType::BombBallBoost)])) return;
+    for (const Prefs::IntKey* k : {&Prefs::BombBallBoost, &Prefs::ColorBallBoost, &Prefs::ThunderHBallBoost,
+                                   &Prefs::ThunderVBallBoost}) {
+        if (TextObject* t = TextManager::Find(k->name)) t->UpdateInfor(std::to_string(k->Get()));
+    }
+}
+
+void InitScript::OnEnable() {
+    levelSelected_ = engine::LevelMap::LevelSelected.Add(
+        [this](const engine::LevelReachedEventArgs& a) { OnLevelClicked(a); }, &gameObject());
+}
+
+void InitScript::OnDisable() {
+    engine::LevelMap::LevelSelected.Remove(levelSelected_);
+    levelSelected_ = 0;
+    Prefs::RestLifeTimer.Set(RestLifeTimer);
+    SetLifes(Lifes());
+    // Leaving the game scene for the map is no time away: the map's lives timer goes on from
+    // the exit its own scene left.
+    if (engine::SceneManager::GetActiveSceneName() != SceneName::Game) Prefs::DateOfExit.Set(Now());
+    SetGems(Gems());
+    PlayerPrefs::Save();
+}
+
+void InitScript::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    if (RestLifeTimer > 0) Prefs::RestLifeTimer.Set(RestLifeTimer);
+    SetLifes(Lifes());
+    Prefs::DateOfExit.Set(Now());
+    SetGems(Gems());
+    PlayerPrefs::Save();
 }
 
 void InitScript::AddGems(int count) {
-    SetGems(Gems() + count);
+    Prefs::Gems.Add(count);
     PlayerPrefs::Save();
 }
 
 void InitScript::SpendGems(int count) {
     SoundBase::Play(17);
-    SetGems(Gems() - count);
+    Prefs::Gems.Add(-count);
+    PlayerPrefs::Save();
+}
+
+void InitScript::RestoreLifes() {
+    SetLifes(CapOfLife);
+    PlayerPrefs::Save();
+}
+
+void InitScript::BuyLifes() {
+    Prefs::Lifes.Add(1);
     PlayerPrefs::Save();
 }
 
 void InitScript::AddLife(int count) {
-    SetLifes(std::min(Lifes() + count, CapOfLife));
+    // Lives above the cap (bought ones) are kept; a gift only tops up to it.
+    int lives = Lifes();
+    if (lives < CapOfLife) SetLifes(std::min(lives + std::min(count, CapOfLife), CapOfLife));
     PlayerPrefs::Save();
 }
 
 void InitScript::SpendLife(int count) {
     if (Lifes() <= 0) return;
-    SetLifes(Lifes() - count);
+    Prefs::Lifes.Add(-count);
     PlayerPrefs::Save();
 }
+
+void InitScript::ReloadBoosts() {
+    FiveBallsBoost = Prefs::FiveBallsBoost.Get();
+    ColorBallBoost = Prefs::ColorBallBoost.Get();
+    FireBallBoost = Prefs::BombBallBoost.Get();
+    ThunderHBoost = Prefs::ThunderHBallBoost.Get();
+    ThunderVBoost = Prefs::ThunderVBallBoost.Get();
+}
+
+void InitScript::OnLevelClicked(const engine::LevelReachedEventArgs& args) {
+    engine::Transform* window = PlayWindow();
+    if (window && window->gameObject().activeInHierarchy()) return;
+    int n = args.Number;
+    Prefs::OpenLevel.Set(n);
+    PlayerPrefs::Save();
+    openLevel = n;
+    currentTarget = static_cast<Target>(LevelData::GetTarget(n));
+    if (!window) {
+        // A map without a play window still plays what is picked, as the window's Play would.
+        if (Lifes() < 1) {
+            engine::Log::Info("no lives left to play level {}", n);
+            return;
+        }
+        SpendLife(1);
+        LoadLevelManager::LoadLevel(SceneName::Game);
+        return;
+    }
+    window->gameObject().SetActive(true);
+    if (InMap()) window->SetSiblingIndex(11);
+}
+
+}  // namespace InitScriptName

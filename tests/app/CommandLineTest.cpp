@@ -105,6 +105,8 @@ TEST_F(CommandLineTest, WhatIsNotUsableIsRefusedBeforeAnythingRuns) {
         {{"screenshot", "--scene", "demo", "--frame-time", "2", "--out", "x.png"}, "--frame-time"},
         // Seeds are whole numbers as written: no sign, no octal, no overflow.
         {{"run", "--level", "1", "--seed", "-1"}, "--seed"},
+        {{"run", "--clock", "yesterday"}, "--clock"},
+        {{"--clock", "2026-13-01 00:00:00"}, "--clock"},
         {{"autoplay", "--level", "1", "--seed", "99999999999999999999"}, "--seed"},
         // A scene name never reaches a path outside the scenes.
         {{"screenshot", "--scene", "../../etc/passwd", "--out", "x.png"}, "--scene"},

@@ -62,10 +62,11 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
     const nlohmann::ordered_json& last = lines[2];
     std::vector<std::string> keys;
     for (auto& [k, v] : first.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"time", "frame", "GameStatus", "score", "stars",
-                                              "TargetCounter", "TotalTargets", "limitAmount",
-                                              "limitAmountDisplay", "ComboCount", "launch", "next", "angle",
-                                              "board", "specials", "windows", "buttons"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"time", "frame", "scene", "lives", "gems", "openLevel",
+                                              "livesText", "GameStatus", "score", "stars", "TargetCounter",
+                                              "TotalTargets", "limitAmount", "limitAmountDisplay", "ComboCount",
+                                              "launch", "next", "angle", "board", "specials", "windows",
+                                              "buttons"}));
     EXPECT_EQ(first["GameStatus"], "Playing");
     EXPECT_EQ(first["TotalTargets"], 11);
     EXPECT_EQ(first["limitAmountDisplay"], 20);
@@ -133,6 +134,10 @@ TEST_F(RunScriptTest, AMalformedLineStopsBeforeAnythingRunsAndIsNamed) {
         {"settle 1 2\n", "line 1"},
         {"boost Rainbow\n", "line 1"},
         {"wait 1\nboost FiveBallsBoost\n", "line 2"},
+        {"pick 0\n", "line 1"},
+        {"state\npick 2.5\n", "line 2"},
+        {"clock soon\n", "line 1"},
+        {"restart now\n", "line 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -142,11 +147,38 @@ TEST_F(RunScriptTest, AMalformedLineStopsBeforeAnythingRunsAndIsNamed) {
         EXPECT_EQ(out, "");
     }
     std::string out, err;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(hexpop::App::Run({"run", "--seed", "1"}), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("--level is required"), std::string::npos);
     EXPECT_EQ(Run(dir.string() + "/missing.txt", Script("state\n"), out, err),
               2);  // the command line checks the file
+}
+
+TEST_F(RunScriptTest, OnTheMapAPickIsStoredAndARestartStartsAgainOnTheSameStore) {
+    fs::path prefs = dir / "prefs";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int status = hexpop::App::Run(
+        {"run", "--scene", "map", "--prefs", prefs.string(), "--clock", "2026-12-22 20:45:03", "--script",
+         Script("state\npick 1\npick 3\nclock +60\npause\nprefs\nrestart\nstate\n").string(), "--data",
+         HEXPOP_SOURCE_DATA_DIR});
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, 0) << err;
+    // Level 3 is locked (or the map already gone): said, and nothing else changes.
+    EXPECT_NE(err.find("line 3: level 3 cannot be picked"), std::string::npos) << err;
+    auto lines = Lines(out);
+    ASSERT_EQ(lines.size(), 4u) << out;
+    EXPECT_EQ(lines[0]["scene"], "map");
+    EXPECT_EQ(lines[0]["lives"], 5);
+    EXPECT_EQ(lines[0]["gems"], 50);
+    EXPECT_EQ(lines[0]["livesText"], "FULL");
+    const nlohmann::ordered_json& store = lines[1];
+    EXPECT_EQ(store["OpenLevel"], 1);
+    // No play window on this map: the pick played level 1 at once, on a staked life.
+    EXPECT_EQ(store["Lifes"], 4);
+    EXPECT_EQ(store["Lauched"], 1);
+    EXPECT_EQ(store["DateOfExit"], "2026-12-22 20:46:03");
+    EXPECT_EQ(lines[2]["scene"], "map");
+    EXPECT_EQ(lines[2]["openLevel"], 1);
+    EXPECT_EQ(lines[2]["gems"], 50);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/InterfaceProbe.h"
 #include "level/MeshRegister.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "progress/InitScript.h"
@@ -117,30 +118,29 @@ TEST_F(EndWindowsTest, WithoutLivesRetryDoesNothing) {
     EXPECT_TRUE(Shown("MenuGameOver"));
 }
 
-TEST_F(EndWindowsTest, LeavingAfterALossPlaysTheSameLevelWithoutSpendingALife) {
+TEST_F(EndWindowsTest, LeavingAfterALossGoesToTheMapWithoutSpendingALife) {
     StartLevel(3);
     GiveUp();
     Left left = PressAndLoad("MenuGameOver/Image/MapButton");
-    EXPECT_TRUE(left.reloaded);
-    EXPECT_EQ(left.level, 3);
+    EXPECT_FALSE(left.reloaded);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "map");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OpenLevel"), 3);
     EXPECT_EQ(InitScript::Lifes(), 5);
 }
 
-TEST_F(EndWindowsTest, LeavingAfterAWinGoesOnToTheNextLevel) {
-    struct Case {
-        const char* button;
-        int level, next;
-    };
-    for (Case c : {Case{"MenuComplete/Image/NextButton", 3, 4}, Case{"MenuComplete/Image/MapButton", 3, 4},
-                   Case{"MenuComplete/Image/NextButton", 30, 30}}) {  // 30: the last level
-        SCOPED_TRACE(c.button);
+TEST_F(EndWindowsTest, LeavingAfterAWinGoesToTheMapWithTheStarsSaved) {
+    for (const char* button : {"MenuComplete/Image/NextButton", "MenuComplete/Image/MapButton"}) {
+        SCOPED_TRACE(button);
         if (MeshRegister* pool = MeshRegister::instance.Get()) pool->Reset();
-        StartLevel(c.level);
+        engine::PlayerPrefs::DeleteKey("Level3Stars");
+        StartLevel(3);
+        mainscript::score = LevelData::star1;
         Win();
-        Left left = PressAndLoad(c.button);
-        EXPECT_TRUE(left.reloaded);
-        EXPECT_EQ(left.level, c.next);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("OpenLevel"), c.next);
+        Left left = PressAndLoad(button);
+        EXPECT_FALSE(left.reloaded);
+        EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "map");
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("Level3Stars"), 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("OpenLevel"), 3);
     }
 }
 

@@ -30,6 +30,7 @@ struct State {
     SceneLoadArgs* loading = nullptr;
     std::string asyncName;
     std::shared_ptr<AsyncOperation> asyncOp;
+    std::shared_ptr<SceneLoadArgs> asyncArgs;
     std::future<Parsed> asyncParse;
     std::string lastError;
 };
@@ -85,10 +86,12 @@ void SceneManager::LoadScene(std::string name, std::shared_ptr<SceneLoadArgs> ar
     S().pending = Pending{std::move(name), std::move(args)};
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name,
+                                                             std::shared_ptr<SceneLoadArgs> args) {
     auto op = std::make_shared<AsyncOperation>();
     State& s = S();
     s.asyncName = name;
+    s.asyncArgs = std::move(args);
     s.asyncOp = op;
     s.asyncParse = std::async(std::launch::async, ParseFile, name);
     op->progress = 0.1f;
@@ -127,12 +130,13 @@ void SceneManager::ApplyPending() {
         }
         Parsed p = s.asyncParse.get();
         auto op = std::move(s.asyncOp);
+        auto args = std::move(s.asyncArgs);
         bool ok = false;
         if (!p.error.empty()) {
             s.lastError = p.error;
             Log::Warning("scene \"{}\" not loaded: {}", s.asyncName, p.error);
         } else {
-            ok = Apply(s.asyncName, p.doc, nullptr);
+            ok = Apply(s.asyncName, p.doc, args.get());
         }
         op->progress = 1;
         op->isDone = true;
@@ -147,6 +151,7 @@ void SceneManager::Reset() {
     if (s.asyncParse.valid()) s.asyncParse.wait();
     s.asyncParse = {};
     s.asyncOp.reset();
+    s.asyncArgs.reset();
     s.lastError.clear();
     Scene::Get().SetName("");
 }

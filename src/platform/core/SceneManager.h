@@ -24,8 +24,9 @@ public:
     static const std::string& GetActiveSceneName();
     static void LoadScene(std::string name, std::shared_ptr<SceneLoadArgs> args = nullptr);
     // Reads and builds the scene file on a worker thread; applied at the end of the frame in
-    // which it is ready.
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
+    // which it is ready, with `args` as a plain load would.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name,
+                                                          std::shared_ptr<SceneLoadArgs> args = nullptr);
     // Loads at once (tools and tests, outside a frame). Returns false and sets LastError().
     static bool LoadSceneNow(std::string_view name, SceneLoadArgs* args = nullptr);
     static const std::string& LastError();

@@ -181,6 +181,8 @@ bool Window::PumpEvents() {
     State& s = S();
     if (!s.window) return false;
     bool keepGoing = true;
+    // Pauses sent for a lost focus, so that only those are resumed.
+    static bool focusLost = false;
     SDL_Event e;
     float x = 0, y = 0;
     while (SDL_PollEvent(&e)) {
@@ -197,6 +199,16 @@ bool Window::PumpEvents() {
                     Graphics::Invalidate();
                 else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                     keepGoing = false;
+                // A desktop window that loses focus is as good as sent to the background: the
+                // game saves, and the lives timer counts the time away.
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !focusLost) {
+                    focusLost = true;
+                    FrameLoop::ApplicationPause(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && focusLost) {
+                    // Only a return: the first focus of a new window is no resume.
+                    focusLost = false;
+                    FrameLoop::ApplicationPause(false);
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

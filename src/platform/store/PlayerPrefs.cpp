@@ -347,6 +347,20 @@ bool PlayerPrefs::HasKey(std::string_view key) {
     return S().values.find(key) != S().values.end();
 }
 
+PlayerPrefs::Type PlayerPrefs::TypeOf(std::string_view key) {
+    const auto it = S().values.find(key);
+    if (it == S().values.end()) return Type::None;
+    if (std::holds_alternative<int>(it->second)) return Type::Int;
+    if (std::holds_alternative<float>(it->second)) return Type::Float;
+    return Type::String;
+}
+
+std::vector<std::string> PlayerPrefs::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& entry : S().values) keys.push_back(entry.first);
+    return keys;
+}
+
 void PlayerPrefs::DeleteKey(std::string_view key) {
     Values& values = S().values;
     const auto it = values.find(key);

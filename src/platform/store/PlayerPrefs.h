@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,11 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static bool HasKey(std::string_view key);
+    enum class Type { None, Int, Float, String };
+    // The type a key is stored with; None when it is missing.
+    static Type TypeOf(std::string_view key);
+    // Every stored key, in sorted order.
+    static std::vector<std::string> Keys();
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

@@ -31,7 +31,7 @@ using engine::LevelMap;
 using engine::LevelReachedEventArgs;
 using engine::Vec3;
 
-// The scene's stand-in progress: levels 1 to 7 won, 8 open, the rest locked.
+// The progress each test puts on the map: levels 1 to 7 won, 8 open, the rest locked.
 constexpr int kLastOpen = 8;
 
 class LevelMapTest : public enginetest::EngineTest {
@@ -48,6 +48,10 @@ protected:
 
     LevelMap& Load() {
         EXPECT_TRUE(engine::SceneManager::LoadSceneNow("map")) << engine::SceneManager::LastError();
+        // Before the map's first frame, which builds it: a table on its object wins over the store.
+        GameObject::Find("LevelMap")->AddComponent<engine::MapProgressTable>()->stars = {3, 3, 2, 3, 1, 2, 3};
+        // The map alone: the game's player state would start whatever level is picked.
+        engine::Destroy(GameObject::Find("Player"));
         LevelMap::LevelSelected.Add([this](const LevelReachedEventArgs& a) { picked.push_back(a.Number); });
         LevelMap::MarkerArrived.Add([this](const LevelReachedEventArgs& a) { arrived.push_back(a.Number); });
         LevelMap::MarkerTargetSet.Add([this](const LevelReachedEventArgs& a) { targets.push_back(a); });
@@ -118,8 +122,12 @@ TEST_F(LevelMapTest, ButtonsShowStarsLocksAndTheCurrentLevel) {
                       s <= b->StarsCount ? map.starOnSprite : map.starOffSprite);
         }
     }
-    // The level numbers are drawn digit by digit: "10" has two.
-    EXPECT_EQ(GameObject::Find("LevelMap/Levels/Level_10")->transform().Find("Number")->childCount(), 2);
+    // The level numbers are drawn digit by digit: "10" shows two.
+    int digits = 0;
+    for (engine::Transform* d :
+         GameObject::Find("LevelMap/Levels/Level_10")->transform().Find("Number")->children())
+        digits += d->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(digits, 2);
     EXPECT_EQ(map.lastOpenLevel(), kLastOpen);
 }
 
