@@ -7,6 +7,7 @@
 
 #include "app/ToolContext.h"
 #include "platform/core/Log.h"
+#include "platform/device/Clock.h"
 #include "platform/render/Window.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
@@ -87,6 +88,8 @@ int GameCommand::Run(const Options& o) {
         }
         window.open = true;
     }
+    // --clock gives the game its start time; from there the clock runs as a device's would.
+    engine::Clock::RunOn();
     std::string scene = !o.scene.empty() ? o.scene : o.level.empty() ? SceneName::Map : SceneName::Game;
     if (!ctx.LoadScene(scene)) return 1;
     std::signal(SIGINT, OnSignal);

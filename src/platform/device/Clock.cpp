@@ -10,6 +10,9 @@ struct State {
     bool fixed = false;
     DateTime base;
     double offset = 0;  // seconds added to base, fractions included
+    // A set clock that goes on at the system's pace, from this system second.
+    bool running = false;
+    std::time_t runningSince = 0;
 };
 
 State& S() {
@@ -31,17 +34,25 @@ DateTime SystemNow() {
 DateTime Clock::Now() {
     const State& s = S();
     if (!s.fixed) return SystemNow();
-    return s.base.AddSeconds(std::floor(s.offset));
+    double since = s.running ? std::difftime(std::time(nullptr), s.runningSince) : 0;
+    return s.base.AddSeconds(std::floor(s.offset + since));
 }
 
 void Clock::Set(DateTime now) {
-    S() = State{true, now, 0};
+    S() = State{true, now, 0, false, 0};
 }
 
 void Clock::Advance(double seconds) {
     State& s = S();
     if (!s.fixed) Set(SystemNow());
     if (std::isfinite(seconds)) s.offset += seconds;
+}
+
+void Clock::RunOn() {
+    State& s = S();
+    if (!s.fixed || s.running) return;
+    s.running = true;
+    s.runningSince = std::time(nullptr);
 }
 
 void Clock::UseSystem() {

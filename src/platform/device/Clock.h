@@ -13,6 +13,9 @@ public:
     // Moves a set clock forward (or back, if negative). On system time it first pins the
     // clock at the current system time. Fractions of a second accumulate.
     static void Advance(double seconds);
+    // A set clock goes on from where it stands at the pace of the system's (the game in a
+    // window started at a given time); nothing changes on system time.
+    static void RunOn();
     static void UseSystem();
 };
 
