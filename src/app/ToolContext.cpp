@@ -14,12 +14,14 @@
 #include "level/Prefs.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/device/Random.h"
 #include "platform/device/Screen.h"
 #include "platform/levelmap/LevelMap.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
+#include "play/mainscript.h"
 #include "progress/InitScript.h"
 
 #ifndef HEXPOP_BUILD_DATA_DIR
@@ -114,6 +116,8 @@ ToolContext::ToolContext(Setup setup) : setup_(std::move(setup)) {
     engine::PlayerPrefs::Open(prefs_);
 
     request_ = CommandLine::Request(setup_.level);
+    // Only the game itself loads scenes behind a loading screen; tools must repeat exactly.
+    engine::SceneManager::SetLoadInBackground(setup_.command.empty());
     if (setup_.seed) engine::Random::Seed(*setup_.seed);
     if (setup_.screen) engine::Screen::Set(setup_.screen->width, setup_.screen->height, setup_.screen->dpi);
 }
@@ -124,6 +128,7 @@ ToolContext::~ToolContext() {
     engine::Resources::ClearCache();
     if (!setup_.silent) engine::Audio::Shutdown();
     engine::PlayerPrefs::Close();
+    engine::SceneManager::SetLoadInBackground(true);
     signals_.reset();
     if (tempPrefs_) {
         std::error_code ec;
@@ -137,6 +142,7 @@ void ToolContext::Restart() {
     engine::Resources::ClearCache();
     engine::PlayerPrefs::Close();
     InitScript::ForgetRun();
+    mainscript::score = 0;
     engine::LevelMap::markerLevel = 0;
     engine::PlayerPrefs::Open(prefs_);
 }

@@ -181,4 +181,36 @@ TEST_F(RunScriptTest, OnTheMapAPickIsStoredAndARestartStartsAgainOnTheSameStore)
     EXPECT_EQ(lines[2]["gems"], 50);
 }
 
+TEST_F(RunScriptTest, TheJourneyOfANewPlayerThroughTheRunner) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int status = hexpop::App::Run({"run", "--scene", "map", "--seed", "3", "--clock", "2026-12-22 20:45:03",
+                                   "--prefs", (dir / "prefs").string(), "--script",
+                                   std::string(HEXPOP_SOURCE_DIR) + "/tests/data/scripts/journey.txt",
+                                   "--data", HEXPOP_SOURCE_DATA_DIR});
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, 0) << err;
+    auto lines = Lines(out);
+    ASSERT_EQ(lines.size(), 8u) << out;
+    // Level 1 won on the staked life, which came back.
+    EXPECT_EQ(lines[1]["GameStatus"], "Win");
+    EXPECT_GE(lines[1]["stars"], 1);
+    EXPECT_EQ(lines[1]["lives"], 5);
+    // After a restart the map opens level 2, and a pick plays it.
+    EXPECT_EQ(lines[2]["scene"], "map");
+    EXPECT_EQ(lines[2]["score"], 0);
+    EXPECT_EQ(lines[3]["scene"], "game");
+    EXPECT_EQ(lines[3]["openLevel"], 2);
+    // Lost: the life stays lost across a restart, and the countdown runs.
+    EXPECT_EQ(lines[3]["GameStatus"], "GameOver");
+    EXPECT_EQ(lines[4]["lives"], 4);
+    EXPECT_NE(lines[4]["livesText"], "FULL");
+    // A quarter of an hour in the background refills it.
+    EXPECT_EQ(lines[5]["lives"], 5);
+    EXPECT_EQ(lines[5]["livesText"], "FULL");
+    EXPECT_GE(lines[6]["Level1Stars"], 1);
+    EXPECT_GT(lines[6]["Score1"], 0);
+}
+
 }  // namespace

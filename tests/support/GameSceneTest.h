@@ -29,9 +29,11 @@ protected:
         std::filesystem::remove_all(prefsDir);
         engine::PlayerPrefs::Close();
         engine::PlayerPrefs::Open(prefsDir);
+        engine::SceneManager::SetLoadInBackground(false);
     }
     void TearDown() override {
         EngineTest::TearDown();
+        engine::SceneManager::SetLoadInBackground(true);
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(prefsDir);
     }

@@ -33,6 +33,7 @@ struct State {
     std::shared_ptr<SceneLoadArgs> asyncArgs;
     std::future<Parsed> asyncParse;
     std::string lastError;
+    bool inBackground = true;
 };
 State& S() {
     static State s;
@@ -93,7 +94,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name,
     s.asyncName = name;
     s.asyncArgs = std::move(args);
     s.asyncOp = op;
-    s.asyncParse = std::async(std::launch::async, ParseFile, name);
+    // Tools and tests read it in the frame's own time, so that the new scene starts on the same
+    // frame in every run.
+    s.asyncParse = std::async(s.inBackground ? std::launch::async : std::launch::deferred, ParseFile, name);
     op->progress = 0.1f;
     return op;
 }
@@ -106,6 +109,10 @@ bool SceneManager::LoadSceneNow(std::string_view name, SceneLoadArgs* args) {
         return false;
     }
     return Apply(name, p.doc, args);
+}
+
+void SceneManager::SetLoadInBackground(bool inBackground) {
+    S().inBackground = inBackground;
 }
 
 const std::string& SceneManager::LastError() {
@@ -124,7 +131,7 @@ void SceneManager::ApplyPending() {
         LoadSceneNow(p.name, p.args.get());
     }
     if (s.asyncOp && s.asyncParse.valid()) {
-        if (s.asyncParse.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (s.asyncParse.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
             s.asyncOp->progress = std::min(0.9f, s.asyncOp->progress + 0.1f);
             return;
         }

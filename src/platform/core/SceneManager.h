@@ -27,6 +27,9 @@ public:
     // which it is ready, with `args` as a plain load would.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name,
                                                           std::shared_ptr<SceneLoadArgs> args = nullptr);
+    // False: LoadSceneAsync reads the file at the end of the frame instead, so that the new scene
+    // arrives on the same frame in every run (tools and tests).
+    static void SetLoadInBackground(bool inBackground);
     // Loads at once (tools and tests, outside a frame). Returns false and sets LastError().
     static bool LoadSceneNow(std::string_view name, SceneLoadArgs* args = nullptr);
     static const std::string& LastError();
