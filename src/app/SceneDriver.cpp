@@ -301,9 +301,7 @@ std::string SceneDriver::StateLine() {
     j["lives"] = InitScript::Lifes();
     j["gems"] = InitScript::Gems();
     j["openLevel"] = Prefs::LevelToPlay();
-    j["livesText"] = InitScript::Lifes() < InitScript::CapOfLife
-                         ? LIFESAddCounter::CountdownText(InitScript::RestLifeTimer)
-                         : std::string(LIFESAddCounter::kFull);
+    j["livesText"] = LIFESAddCounter::LivesText();
     j["GameStatus"] = StateName(GamePlay::Status());
     mainscript* m = mainscript::Instance.Get();
     j["score"] = mainscript::score;

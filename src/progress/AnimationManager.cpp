@@ -25,6 +25,7 @@
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "progress/InitScript.h"
+#include "progress/LoadLevelManager.h"
 #include "progress/LevelEditorBase.h"
 #include "progress/RateUs.h"
 #include "shooter/ShootFx.h"
@@ -104,7 +105,9 @@ void AnimationManager::OnEnable() {
         SoundBase::Swish(0);
     else if (Is(ObjectName::MenuPreGameOver))
         transform().SetAsLastSibling();
-    // TODO: the player state's rewardedVideoZone = "rewardedVideo" on a window with a video offer.
+    if (transform().Find(ObjectName::VideoOffer)) {
+        if (InitScript* player = InitScript::Instance.Get()) player->rewardedVideoZone = "rewardedVideo";
+    }
     if (Is(ObjectName::LoadLevelAsync)) StartCoroutine(LoadingBar());
     // The opening animation, if the window has one, ends in OnFinished.
     auto* opening = GetComponent<engine::Animation>();
@@ -154,7 +157,7 @@ void AnimationManager::Play() {
         if (InitScript::Lifes() >= 1 && player) {
             player->SpendLife(1);
             // Resources nothing refers to are freed by the scene load itself.
-            LoadScene(SceneName::Game, false);
+            LoadLevelManager::LoadLevel(SceneName::Game);
             if (Is(ObjectName::MenuPlay)) {
                 ++RateUs::countRateUs;
                 CloseMenu(true);
@@ -344,7 +347,12 @@ void AnimationManager::CloseMenu(bool useSound) {
 }
 
 void AnimationManager::OnFinished() {
-    // TODO: on "MenuPlay", the player state's currentTarget = its targets entry "OpenLevel".
+    if (Is(ObjectName::MenuPlay)) {
+        InitScript* player = InitScript::Instance.Get();
+        int level = Prefs::OpenLevel.Get();
+        if (player && level >= 0 && level < static_cast<int>(player->targets.size()))
+            player->currentTarget = player->targets[static_cast<size_t>(level)];
+    }
     if (!Is(ObjectName::MenuComplete)) return;
     // The stars of the window are shown by its LevelCleared; here the final score.
     std::string s = std::to_string(mainscript::score);

@@ -12,6 +12,8 @@
 #include "platform/store/PlayerPrefs.h"
 #include "progress/LoadLevelManager.h"
 #include "progress/PlayerPrefsMapProgressManager.h"
+#include "progress/StarWindowPlayShow.h"
+#include "progress/WindowPlayOpen.h"
 #include "ui/SoundBase.h"
 #include "ui/TextManager.h"
 #include "ui/TextObject.h"
@@ -164,9 +166,14 @@ void InitScript::ReloadBoosts() {
 }
 
 void InitScript::OnLevelClicked(const engine::LevelReachedEventArgs& args) {
+    if (WindowPlayOpen* guard = WindowPlayOpen::instance.Get(); guard && guard->WindowPlayCanOpen()) return;
     engine::Transform* window = PlayWindow();
     if (window && window->gameObject().activeInHierarchy()) return;
     int n = args.Number;
+    if (StarWindowPlayShow* row = StarWindowPlayShow::Find()) {
+        row->HideAllStar();
+        row->ShowStar(n - 1);
+    }
     Prefs::OpenLevel.Set(n);
     PlayerPrefs::Save();
     openLevel = n;

@@ -93,3 +93,7 @@ std::string LIFESAddCounter::CountdownText(float seconds) {
     std::snprintf(buf, sizeof buf, "%02d:%02d", minutes, secs);
     return buf;
 }
+
+std::string LIFESAddCounter::LivesText() {
+    return BelowCap() ? CountdownText(InitScript::RestLifeTimer) : std::string(kFull);
+}

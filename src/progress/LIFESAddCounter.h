@@ -10,6 +10,8 @@
 class LIFESAddCounter : public engine::Component {
 public:
     static constexpr const char* kFull = "FULL";
+    // The scene's timer, the newest one.
+    static inline engine::Ref<LIFESAddCounter> instance;
 
     engine::Ref<engine::Text> text;
     float TotalTimeForRestLife = 900;
@@ -21,6 +23,7 @@ public:
             .Field("TotalTimeForRestLife", &LIFESAddCounter::TotalTimeForRestLife);
     }
 
+    void Awake() override { instance = this; }
     void Start() override;
     void Update() override;
     void OnEnable() override;
@@ -34,4 +37,6 @@ public:
     void TimeCount(float t);
     // "mm:ss" of a countdown.
     static std::string CountdownText(float seconds);
+    // What the timer shows for the stored lives and countdown: "mm:ss", or "FULL" at the cap.
+    static std::string LivesText();
 };

@@ -1,6 +1,7 @@
 #include "progress/LifeShopTimer.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "progress/LIFESAddCounter.h"
 
 HEXPOP_COMPONENT(LifeShopTimer);
 
@@ -10,6 +11,11 @@ void LifeShopTimer::Awake() {
 
 void LifeShopTimer::Update() {
     engine::Text* me = Me.Get();
+    if (!me) return;
     engine::Text* ref = RefTimer.Get();
-    if (me && ref) me->text = ref->text;
+    if (!ref) {
+        LIFESAddCounter* timer = LIFESAddCounter::instance.Get();
+        ref = timer ? timer->text.Get() : nullptr;
+    }
+    me->text = ref ? ref->text : LIFESAddCounter::LivesText();
 }

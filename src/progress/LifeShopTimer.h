@@ -2,7 +2,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
-// Mirrors another text every frame: the lives window shows the lives timer's countdown this way.
+// Mirrors another text every frame: the lives window shows the countdown this way. Without a
+// text to mirror it shows the scene's lives timer, or the countdown as the player state holds it.
 class LifeShopTimer : public engine::Component {
 public:
     engine::Ref<engine::Text> RefTimer;

@@ -172,8 +172,8 @@ TEST_F(RunScriptTest, OnTheMapAPickIsStoredAndARestartStartsAgainOnTheSameStore)
     EXPECT_EQ(lines[0]["livesText"], "FULL");
     const nlohmann::ordered_json& store = lines[1];
     EXPECT_EQ(store["OpenLevel"], 1);
-    // No play window on this map: the pick played level 1 at once, on a staked life.
-    EXPECT_EQ(store["Lifes"], 4);
+    // The pick opened the play window; nothing is staked before its Play.
+    EXPECT_EQ(store["Lifes"], 5);
     EXPECT_EQ(store["Lauched"], 1);
     EXPECT_EQ(store["DateOfExit"], "2026-12-22 20:46:03");
     EXPECT_EQ(lines[2]["scene"], "map");

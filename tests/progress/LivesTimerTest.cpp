@@ -23,9 +23,7 @@ protected:
     static void Seconds(int n) {
         for (int i = 0; i < 4 * n; ++i) engine::FrameLoop::RunFrame(0.25f);
     }
-    static LIFESAddCounter& Timer() {
-        return *engine::GameObject::Find("Player")->GetComponent<LIFESAddCounter>();
-    }
+    static LIFESAddCounter& Timer() { return *LIFESAddCounter::instance; }
 };
 
 TEST_F(LivesTimerTest, TimeAwayGivesAtMostOneLifeUnlessEveryMissingLifeIsDue) {
@@ -65,8 +63,13 @@ TEST_F(LivesTimerTest, AClockSetBackLengthensTheCountdown) {
 TEST_F(LivesTimerTest, WhileTheMapRunsALifeComesEvery900SecondsUpToTheCap) {
     LeftEarlier(3, 0, 0);
     StartMap();
-    EXPECT_EQ(Timer().text.Get(), nullptr);
     EXPECT_EQ(InitScript::timeForReps, "14:59");
+    EXPECT_EQ(Timer().text->text, "14:59");
+    // The lives window's timer mirrors it.
+    Ui("LiveShop")->SetActive(true);
+    Frame();
+    EXPECT_EQ(Ui("LiveShop/Image/Timer")->GetComponent<engine::Text>()->text, "14:59");
+    Ui("LiveShop")->SetActive(false);
     // A life when the countdown reaches its last second.
     Seconds(898);
     EXPECT_EQ(InitScript::Lifes(), 3);

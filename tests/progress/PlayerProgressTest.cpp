@@ -142,7 +142,8 @@ TEST_F(PlayerProgressTest, StoredValuesOutOfRangeAreHeldToItAndTheGoodOnesKept) 
 }
 
 TEST_F(PlayerProgressTest, ALevelThatCannotBePlayedFallsBackToTheHighestOpenOne) {
-    for (const char* stored : {"-5", "19", "999", "2147483647"}) {
+    for (const std::string& stored : {std::string("-5"), std::to_string(Prefs::LastLevel() + 1),
+                                      std::string("999"), std::string("2147483647")}) {
         SCOPED_TRACE(stored);
         if (MeshRegister* pool = MeshRegister::instance.Get()) pool->Reset();
         StoreFile(std::string(R"("Lauched": {"int": 1}, "Lifes": {"int": 5}, "Level1Stars": {"int": 2},

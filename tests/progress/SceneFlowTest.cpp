@@ -25,22 +25,17 @@ protected:
         ASSERT_TRUE(WaitForScene("game"));
         Frame();
     }
-    // A play window in the map's canvas, as the scene's windows give it.
-    static GameObject* AddPlayWindow() {
-        GameObject* canvas = GameObject::Create("Canvas");
-        GameObject* window = GameObject::Create("MenuPlay", canvas);
-        window->SetActive(false);
-        return window;
-    }
 };
 
 TEST_F(SceneFlowTest, AWonLevelShowsItsStarsAndOpensTheNextAfterARestart) {
     StartMap();
     ASSERT_TRUE(engine::LevelMap::instance);
     EXPECT_EQ(Map().lastOpenLevel(), 1);
-    // This map has no play window: the pick plays at once, staking a life as Play would.
     ASSERT_TRUE(SceneDriver::Pick(1));
     EXPECT_EQ(PlayerPrefs::GetInt("OpenLevel"), 1);
+    ASSERT_TRUE(Shown("MenuPlay"));
+    Wait(0.5f);
+    Press("MenuPlay/Image/Play");
     ASSERT_TRUE(WaitForScene("game"));
     Frame();
     EXPECT_EQ(Controller().currentLevel, 1);
@@ -89,7 +84,7 @@ TEST_F(SceneFlowTest, TheMapShowsLocksAndStarsFromTheStore) {
 TEST_F(SceneFlowTest, APickIsIgnoredWhileThePlayWindowIsUpOrTheLevelIsLocked) {
     PlayerPrefs::SetInt("Level1Stars", 1);
     StartMap();
-    GameObject* window = AddPlayWindow();
+    GameObject* window = Ui("MenuPlay");
     ASSERT_TRUE(SceneDriver::Pick(1));
     EXPECT_TRUE(window->activeSelf());
     EXPECT_EQ(InitScript::openLevel, 1);

@@ -273,6 +273,12 @@ protected:
         GameSceneTest::SetUp();
         RateUs::countRateUs = 0;
         engine::LevelMap::ResetShared();
+        // A player some way in: levels 1 to 7 won, lives below the cap.
+        const int stars[] = {3, 3, 2, 3, 1, 2, 3};
+        for (int n = 1; n <= 7; ++n)
+            engine::PlayerPrefs::SetInt("Level" + std::to_string(n) + "Stars", stars[n - 1]);
+        engine::PlayerPrefs::SetInt("Lauched", 1);
+        engine::PlayerPrefs::SetInt("Lifes", 3);
     }
     void TearDown() override {
         engine::LevelMap::ResetShared();
@@ -362,7 +368,7 @@ TEST_F(MapWindowsTest, ThePlayWindowsStarRowShowsThePickedLevelsStars) {
     LoadMap();
     auto* row = StarWindowPlayShow::Find();
     ASSERT_NE(row, nullptr);
-    // The scene's stand-in table: 3, 3, 2, 3, 1, 2, 3 stars, then none.
+    // The stored stars: 3, 3, 2, 3, 1, 2, 3, then none.
     struct Case {
         int level;
         bool s1, s2, s3;
