@@ -44,12 +44,12 @@ def image(name, sprite, pos, size, children=None, raycast=False, active=True, ex
 
 
 def label(name, text, pos, size, font_size, color=WHITE, align="MiddleCenter", wrap=False, shadow=True,
-          extra=None, active=True):
+          extra=None, active=True, shadow_extra=None):
     # A text with a soft drop shadow under it, as the end windows have.
     def t(n, c, p):
         return obj(n, [rect(p, size), {"type": "Text", "text": text, "font": FONT, "fontSize": font_size,
                                        "alignment": align, "wrap": wrap, "color": c, "raycastTarget": False}]
-                   + (extra or [] if n == name else []), active=active)
+                   + ((extra or []) if n == name else (shadow_extra or [])), active=active)
     out = []
     if shadow:
         out.append(t(name + "Shadow", SHADOW, (pos[0] + 3, pos[1] - 4)))
@@ -182,7 +182,9 @@ def lives_window():
                   label("Lifes", "5", (0, 4), (200, 120), 90, WHITE, extra=[{"type": "Counter"}]))
     content = [heart]
     content += label("TimerCaption", "Next life in", (-60, 70), (360, 60), 38, PALE, align="MiddleRight")
-    content += label("Timer", "FULL", (240, 70), (220, 60), 42, GOLD, align="MiddleLeft")
+    # Both texts mirror the lives timer's countdown.
+    content += label("Timer", "FULL", (240, 70), (220, 60), 42, GOLD, align="MiddleLeft",
+                     extra=[{"type": "LifeShopTimer"}], shadow_extra=[{"type": "LifeShopTimer"}])
     price = icon_text("Cost", "icon_gem", "", (0, 0), icon=56, width=56)
     buy_kids = [image("GemIcon", "icon_gem", (80, 6), (56, 56), preserveAspect=True)]
     buy_kids += [obj("Price", [rect((145, 6), (80, 60)), {"type": "Text", "text": "10", "font": FONT, "fontSize": 44,
@@ -289,7 +291,9 @@ def counter_pill(name, sprite, x, counter, plus_message, extra_text=None):
 
 
 def map_top_bar():
-    timer = label("LifeTimer", "FULL", (-5, 2), (170, 60), 40, GOLD)
+    # The map's lives timer counts in this text; its shadow mirrors it.
+    timer = label("LifeTimer", "FULL", (-5, 2), (170, 60), 40, GOLD, extra=[{"type": "LIFESAddCounter"}],
+                  shadow_extra=[{"type": "LifeShopTimer"}])
     kids = [counter_pill("LivesPanel", "icon_heart", -340, "Lifes", "BuyLifeShop", timer),
             counter_pill("GemsPanel", "icon_gem", 0, "Gems", "BuyGems")]
     kids.append(button("SettingsButton", "icon_settings", (300, -80), (110, 110), "ShowSettings", target=None,
@@ -307,7 +311,8 @@ def map_canvas():
     comps = [{"type": "Canvas", "sortingOrder": 0, "maxAspect": 0.5625},
              {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
               "matchWidthOrHeight": 0},
-             {"type": "TextManager"}, {"type": "NumberSpriteManager"}]
+             {"type": "TextManager"},
+             {"type": "NumberSpriteManager", "numbers": ["map_digit_%d" % d for d in range(10)]}]
     kids = [map_top_bar()]
     for w in ["RateUs", "Settings", "Info", "MenuPlay", "LiveShop", "GemsShop", "LoadLevelAsync", "LoadingPanel"]:
         kids.append({"name": w, "template": "Windows/" + w})
