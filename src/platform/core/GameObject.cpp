@@ -22,7 +22,9 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 void GameObject::SetLayer(int layer) {
-    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped != layer_) ++layerEpoch_;
+    layer_ = clamped;
 }
 
 void GameObject::SetActive(bool active) {

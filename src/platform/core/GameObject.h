@@ -32,6 +32,8 @@ public:
 
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Rises whenever any object's layer changes: physics re-filters contacts only then.
+    static uint64_t LayerEpoch() { return layerEpoch_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -102,6 +104,8 @@ private:
     bool inScene_ = false;
     bool pendingDestroy_ = false;
     bool dontDestroyOnLoad_ = false;
+
+    static inline uint64_t layerEpoch_ = 1;
 };
 
 // Destruction is deferred to the end of the frame's updates and happens as one batch;

@@ -15,6 +15,31 @@ void Transform::MarkDirty() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
+Transform::~Transform() {
+    if (watchedChangeNoted_) std::erase(watchedChanges_, this);
+}
+
+void Transform::Changed() {
+    dirty_ = false;  // force the walk so children are marked too
+    MarkDirty();
+    if (watches_ > 0 && !watchedChangeNoted_) {
+        watchedChangeNoted_ = true;
+        watchedChanges_.push_back(this);
+    }
+}
+
+void Transform::AdjustWatches(int delta) {
+    ownWatches_ += delta;
+    for (Transform* t = this; t; t = t->parent_) t->watches_ += delta;
+}
+
+std::vector<Transform*> Transform::TakeWatchedChanges() {
+    std::vector<Transform*> out;
+    out.swap(watchedChanges_);
+    for (Transform* t : out) t->watchedChangeNoted_ = false;
+    return out;
+}
+
 void Transform::Refresh() const {
     if (!dirty_) return;
     if (parent_) {
@@ -33,18 +58,15 @@ void Transform::Refresh() const {
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
-    dirty_ = false;  // force the walk so children are marked too
-    MarkDirty();
+    Changed();
 }
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = q.Normalized();
-    dirty_ = false;
-    MarkDirty();
+    Changed();
 }
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
-    dirty_ = false;
-    MarkDirty();
+    Changed();
 }
 
 Vec3 Transform::position() const {
@@ -85,6 +107,7 @@ void Transform::SetRotation(Quat world) {
 
 void Transform::Unlink() {
     if (!parent_) return;
+    for (Transform* t = parent_; t; t = t->parent_) t->watches_ -= watches_;
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
@@ -97,9 +120,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossyScale();
+    ++hierarchyEpoch_;
     Unlink();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        for (Transform* t = parent_; t; t = t->parent_) t->watches_ += watches_;
+    }
     if (worldPositionStays) {
         if (parent_) {
             Vec3 ps = parent_->lossyScale();
@@ -112,8 +139,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         MarkDirty();
         localPosition_ = parent_ ? parent_->InverseTransformPoint(wp) : wp;
     }
-    dirty_ = false;
-    MarkDirty();
+    Changed();
     owner_.OnParentChanged();
 }
 
@@ -153,7 +179,9 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    ++hierarchyEpoch_;
     if (!parent_) {
+        ++changeEpoch_;
         owner_.SetRootSiblingIndex(index);
         return;
     }

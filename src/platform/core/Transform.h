@@ -16,6 +16,7 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -63,11 +64,28 @@ public:
 
     // Rises whenever any transform changes; lets physics skip syncing when nothing moved.
     static uint64_t ChangeEpoch() { return changeEpoch_; }
+    // Rises whenever a parent or a sibling order changes anywhere.
+    static uint64_t HierarchyEpoch() { return hierarchyEpoch_; }
+
+    // A system that mirrors some transforms (physics mirrors its colliders') watches them, and
+    // takes the list of the watched subtrees that changed since it last looked: the top of each
+    // changed subtree that holds a watch, once. Moving the aim dots then costs the board nothing.
+    void AddWatch() { AdjustWatches(1); }
+    void RemoveWatch() { AdjustWatches(-1); }
+    // Watches on this transform itself, and on it and everything below it.
+    int ownWatches() const { return ownWatches_; }
+    int watchesBelow() const { return watches_; }
+    // The changed watched transforms since the last call, oldest change first.
+    static std::vector<Transform*> TakeWatchedChanges();
+    static bool AnyWatchedChange() { return !watchedChanges_.empty(); }
 
 private:
     friend class GameObject;
     friend class Scene;
     void MarkDirty();
+    // Own values or parent changed: marks the subtree dirty and notes it for the watchers.
+    void Changed();
+    void AdjustWatches(int delta);
     void Refresh() const;
     void Unlink();
 
@@ -84,7 +102,13 @@ private:
     mutable Quat worldRotation_{};
     mutable Vec3 worldScale_{1, 1, 1};
 
+    int ownWatches_ = 0;
+    int watches_ = 0;                  // own and all below
+    bool watchedChangeNoted_ = false;  // in watchedChanges_
+
     static inline uint64_t changeEpoch_ = 1;
+    static inline uint64_t hierarchyEpoch_ = 1;
+    static inline std::vector<Transform*> watchedChanges_;
 };
 
 }  // namespace engine

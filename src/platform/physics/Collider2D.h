@@ -74,6 +74,7 @@ private:
     int registryIndex_ = -1;
     bool queued_ = false;        // waiting in the rebuild list
     bool needsRebuild_ = false;  // a setting changed
+    bool moved_ = false;         // its transform or one above it changed since the last sync
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body of a static collider
     Ref<Rigidbody2D> body_;         // attachment as of the last sync

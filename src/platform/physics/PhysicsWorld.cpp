@@ -135,6 +135,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     colliders_.push_back(c);
     c->needsRebuild_ = true;
     c->layer_ = c->gameObject().layer();
+    c->transform().AddWatch();
     Queue(*c);
 }
 
@@ -146,6 +147,8 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
     colliders_[i]->registryIndex_ = static_cast<int>(i);
     colliders_.pop_back();
     c->registryIndex_ = -1;
+    c->transform().RemoveWatch();
+    c->moved_ = false;
     if (c->queued_) {
         std::erase(queue_, c);
         c->queued_ = false;
@@ -383,6 +386,28 @@ void PhysicsWorld::TeleportIfMoved(Rigidbody2D& rb) {
     rb.writtenAngle_ = rb.body_->GetAngle();
 }
 
+std::vector<Collider2D*> PhysicsWorld::MovedColliders() {
+    std::vector<Collider2D*> out;
+    std::vector<Transform*> open = Transform::TakeWatchedChanges();
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        if (t->ownWatches() > 0) {
+            for (const auto& comp : t->gameObject().components()) {
+                auto* c = dynamic_cast<Collider2D*>(comp.get());
+                if (c && c->registryIndex_ >= 0 && !c->moved_) {
+                    c->moved_ = true;
+                    out.push_back(c);
+                }
+            }
+        }
+        for (Transform* child : t->children()) {
+            if (child->watchesBelow() > 0) open.push_back(child);
+        }
+    }
+    return out;
+}
+
 void PhysicsWorld::Sync(bool beforeStep) {
     uint64_t epoch = Transform::ChangeEpoch();
     bool moved = epoch != syncedEpoch_;
@@ -404,8 +429,27 @@ void PhysicsWorld::Sync(bool beforeStep) {
         }
     }
     bool full = moved || structureDirty_;
-    if (full) {
+    uint64_t layerEpoch = GameObject::LayerEpoch();
+    bool relayered = layerEpoch != syncedLayerEpoch_;
+    if (structureDirty_ || (full && relayered)) {
         for (Collider2D* c : colliders_) UpdateCollider(*c);
+        syncedLayerEpoch_ = layerEpoch;
+        Transform::TakeWatchedChanges();
+        for (Collider2D* c : colliders_) c->moved_ = false;
+    } else if (full) {
+        // A pass over every collider would change only those whose transforms or settings
+        // changed; they are taken in the same order, so the world changes in the same order.
+        std::vector<Collider2D*> changed = MovedColliders();
+        for (Collider2D* c : queue_) {
+            if (!c->moved_) changed.push_back(c);
+        }
+        std::sort(changed.begin(), changed.end(), [](const Collider2D* a, const Collider2D* b) {
+            return a->registryIndex_ < b->registryIndex_;
+        });
+        for (Collider2D* c : changed) {
+            c->moved_ = false;
+            UpdateCollider(*c);
+        }
     } else {
         for (Collider2D* c : queue_) UpdateCollider(*c);
     }
@@ -413,7 +457,7 @@ void PhysicsWorld::Sync(bool beforeStep) {
     queue_.clear();
     structureDirty_ = false;
 
-    if (refilterAll_ || (beforeStep && !full)) {
+    if (refilterAll_ || (beforeStep && !full && relayered)) {
         // Layers can change without any notice: look before every step.
         for (Collider2D* c : colliders_) {
             if (!c->fixture_) continue;
@@ -424,6 +468,7 @@ void PhysicsWorld::Sync(bool beforeStep) {
             }
         }
         refilterAll_ = false;
+        syncedLayerEpoch_ = layerEpoch;
     }
     if (massDirty_) {
         for (Rigidbody2D* rb : bodies_) {
@@ -676,6 +721,7 @@ void PhysicsWorld::Reset() {
     world_.reset();
     structureDirty_ = massDirty_ = refilterAll_ = false;
     syncedEpoch_ = 0;
+    syncedLayerEpoch_ = 0;
     gravity_ = kDefaultGravity;
     bounceThreshold_ = kDefaultBounceThreshold;
     matrix_.Clear();

@@ -30,7 +30,8 @@ class Rigidbody2D;
 // code runs inside it). Colliders are (re)built lazily by Sync, before each step and before each
 // query: it teleports bodies whose objects game code moved, moves static colliders after their
 // objects and re-attaches colliders when bodies come and go. Transform::ChangeEpoch lets it skip
-// the scan when no transform changed.
+// the sync when no transform changed, and the world watches its colliders' transforms, so that a
+// sync looks again only at the colliders whose transforms (or those above) changed.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
@@ -94,6 +95,8 @@ private:
     void EnsureWorld();
     void DropWorldIfEmpty();
     void Sync(bool beforeStep);
+    // The colliders below the watched transforms that changed since the last sync.
+    std::vector<Collider2D*> MovedColliders();
     void Queue(Collider2D& c);
     void UpdateCollider(Collider2D& c);
     void DropFixture(Collider2D& c);
@@ -120,6 +123,7 @@ private:
     bool massDirty_ = false;
     bool refilterAll_ = false;
     uint64_t syncedEpoch_ = 0;
+    uint64_t syncedLayerEpoch_ = 0;          // GameObject::LayerEpoch as of the last look at layers
     std::vector<TriggerPair> triggerPairs_;  // overlapping after the last step, sorted by order
 };
 

@@ -67,6 +67,22 @@ TEST_F(PhysicsQueryTest, QueriesSeeChangesAtOnce) {
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({-3.45f, 0}, 0.01f)), (std::vector<std::string>{"child"}));
     EXPECT_FLOAT_EQ(child->bounds().extents.x, 0.5f);
 
+    // Moved under another parent it follows that one, and only that one; a move of a collider
+    // and of an object with none in between both show in the next query.
+    auto* other = Object("other", {0, 3});
+    child->transform().SetParent(&other->transform(), false);
+    child->transform().SetLocalPosition({0, 0, 0});
+    other->transform().SetPosition({2, 3, 0});
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({2, 3}, 0.1f)), (std::vector<std::string>{"child"}));
+    parent->transform().SetPosition({7, 7, 0});
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({2, 3}, 0.1f)), (std::vector<std::string>{"child"}));
+    Object("bystander", {0, 0})->transform().SetPosition({1, 1, 0});
+    other->transform().SetPosition({-2, 3, 0});
+    toggled->transform().SetPosition({0, -1, 0});
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({-2, 3}, 0.1f)), (std::vector<std::string>{"child"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, -1}, 0.1f)), (std::vector<std::string>{"toggled"}));
+    toggled->transform().SetPosition({0, 0, 0});
+
     // Switches and layers.
     toggled->SetEnabled(false);
     EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 0.1f).empty());
