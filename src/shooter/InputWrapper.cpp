@@ -28,7 +28,7 @@ bool PressOnWorldButton() {
 
 bool InputWrapper::isCursorOverUI() {
     // The engine has one pointer: the default pointer, pointer -1 and touch 0 are all it.
-    return engine::EventSystem::IsPointerOverUI() || Button::OverSwitch || PressOnWorldButton();
+    return engine::EventSystem::IsPointerOverUIThisFrame() || Button::OverSwitch || PressOnWorldButton();
 }
 
 // A release over the interface or the swap button shoots nothing.

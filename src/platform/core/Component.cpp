@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/ActiveList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SafeCall.h"
 #include "platform/core/Scene.h"
@@ -8,7 +9,18 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    for (auto& m : lists_) {
+        if (m.list) m.list->Remove(*this);
+    }
+}
+
+void Component::KeepInList(ActiveList& list, bool on) {
+    if (on)
+        list.Add(*this);
+    else
+        list.Remove(*this);
+}
 
 Transform& Component::transform() const {
     return owner_->transform();
@@ -37,10 +49,14 @@ void Component::SetEnabled(bool enabled) {
 void Component::SetEnabledNotified(bool on) {
     if (on == enableNotified_) return;
     enableNotified_ = on;
-    if (on)
+    ++enableEpoch_;
+    if (on) {
+        ActiveChanged(true);
         SafeCall(*this, "OnEnable", [this] { OnEnable(); });
-    else
+    } else {
         SafeCall(*this, "OnDisable", [this] { OnDisable(); });
+        ActiveChanged(false);
+    }
 }
 
 SequenceHandle Component::StartCoroutine(Sequence sequence) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ class Transform;
 class Collider2D;
 struct Collision2D;
 class Sequence;
+class ActiveList;
 struct SequenceHandle;
 struct TypeInfo;
 
@@ -70,12 +72,30 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Rises whenever any component's OnEnable or OnDisable runs.
+    static uint64_t EnableEpoch() { return enableEpoch_; }
+
+protected:
+    // The component turns on (just before OnEnable) or off (just after OnDisable). Kinds that
+    // systems visit every frame keep themselves in their ActiveList here.
+    virtual void ActiveChanged(bool /*on*/) {}
+    void KeepInList(ActiveList& list, bool on);
+
 private:
     friend class GameObject;
     friend class Scene;
     friend class Instantiator;
     friend class SceneBuilder;
+    friend class ActiveList;
     void SetEnabledNotified(bool on);
+
+    // The lists this component is in, and where (a component is in two at most).
+    struct Membership {
+        ActiveList* list = nullptr;
+        uint32_t index = 0;
+    };
+    Membership lists_[2];
+    static inline uint64_t enableEpoch_ = 0;
 
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;

@@ -151,6 +151,7 @@ void Scene::QueueDestroy(GameObject* o, float delay) {
     if (delay <= 0) {
         if (o->pendingDestroy_) return;
         o->pendingDestroy_ = true;
+        markedObjects_ = true;
     }
     destroyQueue_.push_back({o->GetId(), true, Time::timeAsDouble() + std::max(0.f, delay)});
 }
@@ -178,6 +179,8 @@ void Scene::FlushDestroyed() {
         std::erase(components_, nullptr);
         componentsDirty_ = false;
     }
+    // Every object marked without a delay has just gone.
+    markedObjects_ = false;
 }
 
 void Scene::FlushBatch(const std::vector<Pending>& due) {

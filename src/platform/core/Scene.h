@@ -36,6 +36,8 @@ public:
     void RunApplicationPause(bool paused);
     void FlushDestroyed();
 
+    // Some object was marked to be destroyed at the end of this frame and is still there.
+    bool HasMarkedObjects() const { return markedObjects_; }
     void QueueDestroy(GameObject* o, float delay);
     void QueueDestroy(Component* c, float delay);
     void DestroyNow(GameObject* o);
@@ -63,6 +65,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
+    bool markedObjects_ = false;
     std::vector<Ref<Component>> pendingStart_;
     struct Pending {
         ObjectId id;

@@ -47,7 +47,12 @@ struct State {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     Hasher frameHash;
+    Hasher ambientHash;
+    bool ambient = false;
     uint64_t lastHash = 0;
+    uint64_t lastAmbientHash = 0;
+    float ambientInterval = 1.f / 12.f;
+    double lastShownAt = -1e9;
     Graphics::Stats stats;
 };
 
@@ -118,6 +123,14 @@ void Graphics::SetSkipUnchangedFrames(bool skip) {
     S().skipUnchanged = skip;
 }
 
+void Graphics::SetAmbient(bool ambient) {
+    S().ambient = ambient;
+}
+
+void Graphics::SetAmbientInterval(float seconds) {
+    S().ambientInterval = std::max(0.f, seconds);
+}
+
 void Graphics::Invalidate() {
     S().invalid = true;
 }
@@ -129,6 +142,8 @@ void Graphics::BeginFrame(Color background) {
     s.indices.clear();
     s.background = ToSdl(background);
     s.frameHash = {};
+    s.ambientHash = {};
+    s.ambient = false;
     s.frameHash.Value(s.background);
     s.frameHash.Value(s.width);
     s.frameHash.Value(s.height);
@@ -166,7 +181,7 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
     c.color = ToSdl(color);
     s.commands.push_back(c);
 
-    Hasher& hs = s.frameHash;
+    Hasher& hs = s.ambient ? s.ambientHash : s.frameHash;
     hs.Value(c.kind);
     hs.Value(texture.id);
     if (c.hasSrc) hs.Value(c.src);
@@ -201,7 +216,7 @@ void Graphics::DrawTriangles(const TextureCache::Texture* texture, const std::ve
     s.indices.insert(s.indices.end(), indices.begin(), indices.end());
     s.commands.push_back(c);
 
-    Hasher& hs = s.frameHash;
+    Hasher& hs = s.ambient ? s.ambientHash : s.frameHash;
     hs.Value(c.kind);
     hs.Value(texture ? texture->id : 0);
     hs.Value(additive);
@@ -212,15 +227,20 @@ void Graphics::DrawTriangles(const TextureCache::Texture* texture, const std::ve
 bool Graphics::EndFrame() {
     State& s = S();
     if (!s.renderer) return false;
-    uint64_t hash = s.frameHash.h;
+    uint64_t hash = s.frameHash.h, ambientHash = s.ambientHash.h;
     bool same = !s.invalid && hash == s.lastHash;
-    s.lastHash = hash;
+    double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+    // Ambient motion alone waits for its turn; the change is shown once it comes.
+    bool ambientWaits = ambientHash == s.lastAmbientHash || now - s.lastShownAt < s.ambientInterval;
     s.stats.lastCallCount = s.commands.size();
-    if (same && s.skipUnchanged) {
+    if (same && ambientWaits && s.skipUnchanged) {
         ++s.stats.framesSkipped;
         s.textures.EndFrame();
         return false;
     }
+    s.lastHash = hash;
+    s.lastAmbientHash = ambientHash;
+    s.lastShownAt = now;
     s.invalid = false;
     SDL_Renderer* r = s.renderer;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);

@@ -42,6 +42,11 @@ public:
     static TextureCache& textures();
 
     static void SetSkipUnchangedFrames(bool skip);
+    // Calls recorded from now on belong to ambient motion (Renderer::ambient). A frame in which
+    // only those changed is skipped too, unless `interval` seconds of real time have passed since
+    // the last frame shown: ambient motion then runs at its own low rate.
+    static void SetAmbient(bool ambient);
+    static void SetAmbientInterval(float seconds);
     // The next frame is drawn even if it matches the last (the window was uncovered).
     static void Invalidate();
 

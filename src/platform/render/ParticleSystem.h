@@ -81,6 +81,12 @@ public:
     void OnDisable() override;
     void Draw(RenderContext& context) override;
 
+protected:
+    void ActiveChanged(bool on) override {
+        Renderer::ActiveChanged(on);
+        KeepInList(ActiveListOf<ParticleSystem>(), on);
+    }
+
 private:
     std::vector<Particle> particles_;
 };

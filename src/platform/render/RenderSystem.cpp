@@ -8,7 +8,6 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneWalk.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/time/FrameLoop.h"
 
@@ -44,9 +43,13 @@ std::vector<Renderer*> RenderSystem::DrawOrder() {
         Renderer* r;
     };
     std::vector<Item> items;
-    ForEachActive<Renderer>([&](Renderer& r) {
+    const auto& listed = ActiveListOf<Renderer>().items();
+    items.reserve(listed.size());
+    for (Component* c : listed) {
+        if (!ActiveList::Usable(*c)) continue;
+        auto& r = static_cast<Renderer&>(*c);
         items.push_back({SortingLayers::IndexOf(r.sortingLayerName), r.sortingOrder, r.CreationIndex(), &r});
-    });
+    }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -66,7 +69,11 @@ void RenderSystem::Render() {
     if (cam) {
         float ppu = Graphics::height() / (2.f * std::max(cam->orthographicSize, 1e-4f));
         RenderContext ctx(cam->transform().position().xy(), ppu, Graphics::width(), Graphics::height());
-        for (Renderer* r : DrawOrder()) SafeCall(*r, "Draw", [&] { r->Draw(ctx); });
+        for (Renderer* r : DrawOrder()) {
+            Graphics::SetAmbient(r->ambient);
+            SafeCall(*r, "Draw", [&] { r->Draw(ctx); });
+        }
+        Graphics::SetAmbient(false);
     }
     for (auto& overlay : Overlays()) overlay();
     Graphics::EndFrame();

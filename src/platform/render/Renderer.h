@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/ActiveList.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -14,14 +15,21 @@ class Renderer : public Component {
 public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // Idle motion that may be shown at a lower rate (a character breathing): when nothing else
+    // on the screen changed, a window redraws for it only a few times a second.
+    bool ambient = false;
 
     template <class B>
     static void Reflect(B& b) {
         b.Field("sortingLayerName", &Renderer::sortingLayerName)
-            .Field("sortingOrder", &Renderer::sortingOrder);
+            .Field("sortingOrder", &Renderer::sortingOrder)
+            .Field("ambient", &Renderer::ambient);
     }
 
     virtual void Draw(RenderContext& context) = 0;
+
+protected:
+    void ActiveChanged(bool on) override { KeepInList(ActiveListOf<Renderer>(), on); }
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ActiveList.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
         float x, y, width, height;
     };
     Area ScreenArea() const;
+
+protected:
+    void ActiveChanged(bool on) override { KeepInList(ActiveListOf<Canvas>(), on); }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/core/SafeCall.h"
 #include "platform/input/Input.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UILayout.h"
@@ -28,6 +29,17 @@ EventSystem& EventSystem::Get() {
 
 bool EventSystem::IsPointerOverUI() {
     return IsPointOverUI(Pointer());
+}
+
+bool EventSystem::IsPointerOverUIThisFrame() {
+    EventSystem& e = Get();
+    OverUIKey key{Time::frameCount(), Pointer(), Component::EnableEpoch(), Transform::ChangeEpoch()};
+    if (!(e.overUIValid_ && key == e.overUIKey_)) {
+        e.overUI_ = IsPointOverUI(key.pointer);
+        e.overUIKey_ = key;
+        e.overUIValid_ = true;
+    }
+    return e.overUI_;
 }
 
 bool EventSystem::IsPointOverUI(Vec2 screenPoint) {
@@ -84,10 +96,12 @@ void EventSystem::Animate(float) {
 
 void EventSystem::OnSceneUnload() {
     pressed_ = nullptr;
+    overUIValid_ = false;
 }
 
 void EventSystem::Reset() {
     pressed_ = nullptr;
+    overUIValid_ = false;
 }
 
 }  // namespace engine

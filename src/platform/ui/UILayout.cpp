@@ -6,7 +6,6 @@
 #include "platform/core/SafeCall.h"
 #include "platform/device/Screen.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/SceneWalk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -58,9 +57,10 @@ GameObject* HitTree(GameObject& o, const UIPlacement& p, Vec2 point) {
 std::vector<Canvas*> UILayout::Canvases() {
     (void)g_registered;
     std::vector<Canvas*> out;
-    ForEachActive<Canvas>([&](Canvas& c) {
-        if (!UnderAnotherCanvas(c)) out.push_back(&c);
-    });
+    for (Component* c : ActiveListOf<Canvas>().items()) {
+        auto* canvas = static_cast<Canvas*>(c);
+        if (ActiveList::Usable(*c) && !UnderAnotherCanvas(*canvas)) out.push_back(canvas);
+    }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->CreationIndex() < b->CreationIndex();
