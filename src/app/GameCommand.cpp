@@ -8,6 +8,7 @@
 #include "app/ToolContext.h"
 #include "platform/core/Log.h"
 #include "platform/device/Clock.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Window.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
@@ -54,6 +55,9 @@ void RunWindowed() {
             due = t + kFrame;  // behind: start the schedule again rather than rush to catch up
         }
     }
+    const engine::Graphics::Stats& stats = engine::Graphics::stats();
+    engine::Log::Info("{} frames drawn, {} unchanged frames not drawn", stats.framesDrawn,
+                      stats.framesSkipped);
 }
 
 // The window outlives the scene: it closes after the context has unloaded everything.

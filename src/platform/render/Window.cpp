@@ -88,6 +88,23 @@ void FingerToScreen(float nx, float ny, float& sx, float& sy) {
     sy = (1 - ny) * Screen::height();
 }
 
+// Mesa's software rasterisers run a whole GL pipeline on the CPU for every frame; SDL's own
+// software renderer draws the same picture for a fraction of that.
+bool OnSoftwareGL(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned kRenderer = 0x1F01;  // GL_RENDERER
+    const char* name = reinterpret_cast<const char*>(getString(kRenderer));
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (SDL_strstr(name, soft)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Window::Open(const Options& options, std::string* error) {
@@ -128,6 +145,12 @@ bool Window::Open(const Options& options, std::string* error) {
     if (!options.forceSoftware) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+        // Unless the user picked a renderer (SDL_RENDER_DRIVER).
+        const char* picked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (s.renderer && !(picked && *picked) && OnSoftwareGL(s.renderer)) {
+            SDL_DestroyRenderer(s.renderer);
+            s.renderer = nullptr;
+        }
     }
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) return fail("cannot draw to the window");

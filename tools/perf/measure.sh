@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# Windowed cost of hexpop under Xvfb (software OpenGL, as on a machine without a GPU): CPU
+# seconds and peak memory over a stretch of idle play, of one shot a second and of idle play on
+# a full board, and the time from start to the first picture. When the peer game is installed
+# (Debian's frozen-bubble) it runs at the same time in its own Xvfb, at the same pixel count,
+# and the table gives the ratio.
+#
+#   tools/perf/measure.sh [--seconds 20] [--game build/release/hexpop] [--no-peer] [--renderer NAME]
+#
+# --renderer sets SDL_RENDER_DRIVER for hexpop (opengl, software, ...) to compare the two.
+# Needs Xvfb, xdotool and xwd (Debian: xvfb, xdotool, x11-apps).
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+seconds=20
+game="$here/build/release/hexpop"
+peer=/usr/games/frozen-bubble
+use_peer=1
+renderer=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds="$2"; shift 2 ;;
+    --game) game="$2"; shift 2 ;;
+    --no-peer) use_peer=0; shift ;;
+    --renderer) renderer="$2"; shift 2 ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    *) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+for tool in Xvfb xdotool xwd /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 1; }
+done
+[ -x "$game" ] || { echo "measure.sh: no game at $game (build the release preset)" >&2; exit 1; }
+[ -x "$peer" ] || use_peer=0
+
+work="$(mktemp -d /tmp/hexpop-perf.XXXXXX)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -n "${KEEP:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Equal window pixel counts: 415 x 738 (portrait) against the peer's fixed 640 x 480.
+game_w=415 game_h=738
+
+# start_x DISPLAY W H: an Xvfb of that size, its pid in $xpid.
+start_x() {
+  while [ -e "/tmp/.X$1-lock" ]; do sleep 0.1; done  # the last run's server is still going
+  Xvfb ":$1" -screen 0 "${2}x${3}x24" -nolisten tcp >"$work/x$1.log" 2>&1 &
+  xpid=$!
+  pids+=("$xpid")
+  for _ in $(seq 100); do
+    DISPLAY=":$1" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+}
+
+# cpu_of PID: user + system seconds the process has used so far.
+cpu_of() {
+  awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f", ($14 + $15) / hz }' "/proc/$1/stat"
+}
+
+# first_frame DISPLAY START_NS: milliseconds from START_NS until the screen stops being blank.
+first_frame() {
+  local blank now
+  blank="$(DISPLAY=":$1" xwd -root -silent | md5sum)"
+  for _ in $(seq 1000); do
+    if [ "$(DISPLAY=":$1" xwd -root -silent 2>/dev/null | md5sum)" != "$blank" ]; then
+      now="$(date +%s%N)"
+      echo $(((now - $2) / 1000000))
+      return
+    fi
+    sleep 0.01
+  done
+  echo "-"
+}
+
+# play_game DISPLAY: one shot a second into the hexpop window, aiming left and right in turn.
+play_game() {
+  local wid
+  wid="$(DISPLAY=":$1" xdotool search --sync --onlyvisible --name hexpop | head -1)"
+  local side=-1
+  while sleep 1; do
+    local x=$((game_w / 2 + side * 60)) y=$((game_h / 3))
+    DISPLAY=":$1" xdotool mousemove --window "$wid" "$x" "$y" mousedown 1 2>/dev/null || return 0
+    sleep 0.1
+    DISPLAY=":$1" xdotool mousemove --window "$wid" "$((x + side * 4))" "$y" mouseup 1 2>/dev/null || return 0
+    side=$((-side))
+  done
+}
+
+# play_peer DISPLAY: the same for the peer: a short turn, then the fire key, once a second.
+play_peer() {
+  local side=Left other=Right
+  while sleep 1; do
+    DISPLAY=":$1" xdotool keydown "$side" 2>/dev/null || return 0
+    sleep 0.1
+    DISPLAY=":$1" xdotool keyup "$side" keydown Up 2>/dev/null || return 0
+    sleep 0.1
+    DISPLAY=":$1" xdotool keyup Up 2>/dev/null || return 0
+    local t=$side; side=$other; other=$t
+  done
+}
+
+# run_one NAME DISPLAY PLAY(0|1) COMMAND...: runs COMMAND for $seconds; writes
+# "cpu peak_mib first_frame_ms x_server_cpu" to $work/NAME.
+run_one() {
+  local name="$1" disp="$2" play="$3"
+  shift 3
+  local xw=$game_w xh=$game_h
+  [ "$name" != "${name#peer}" ] && xw=640 xh=480
+  # The game's window is fitted into 92 % of the screen: leave room so it opens at full size.
+  local xpid
+  start_x "$disp" $((xw * 110 / 100)) $((xh * 110 / 100))
+  local start
+  start="$(date +%s%N)"
+  DISPLAY=":$disp" /usr/bin/time -f "%U %S %M" -o "$work/$name.time" \
+    timeout -s TERM "$seconds" "$@" >"$work/$name.log" 2>&1 &
+  local tpid=$!
+  local ff
+  ff="$(first_frame "$disp" "$start")"
+  if [ "$name" = "${name#peer}" ]; then
+    # Exactly the pixel count asked for, whatever the game made of the screen's size.
+    local wid
+    wid="$(DISPLAY=":$disp" xdotool search --sync --onlyvisible --name hexpop | head -1)"
+    DISPLAY=":$disp" xdotool windowsize "$wid" "$game_w" "$game_h" 2>/dev/null || true
+  fi
+  local player=""
+  if [ "$play" = 1 ]; then
+    if [ "$name" != "${name#peer}" ]; then play_peer "$disp" & else play_game "$disp" & fi
+    player=$!
+  fi
+  wait "$tpid" || true
+  [ -n "$player" ] && { kill "$player" 2>/dev/null || true; wait "$player" 2>/dev/null || true; }
+  local xcpu
+  xcpu="$(cpu_of "$xpid")"
+  kill "$xpid" 2>/dev/null || true
+  wait "$xpid" 2>/dev/null || true
+  while [ -e "/tmp/.X$disp-lock" ]; do sleep 0.1; done
+  read -r user sys peak < <(tail -1 "$work/$name.time") || { echo "- - - -" >"$work/$name"; return; }
+  awk -v u="$user" -v s="$sys" -v m="$peak" -v f="$ff" -v x="$xcpu" \
+    'BEGIN { printf "%.2f %.0f %s %s\n", u + s, m / 1024, f, x }' >"$work/$name"
+}
+
+game_cmd() {
+  local level="$1"
+  local env=(env SDL_AUDIODRIVER=dummy)
+  [ -n "$renderer" ] && env+=(SDL_RENDER_DRIVER="$renderer")
+  echo "${env[@]}" "$game" --level "$level" --prefs "$work/prefs-$RANDOM"
+}
+
+# scenario KEY LEVEL PLAY: hexpop (and the peer, on its first level) side by side.
+scenario() {
+  local key="$1" level="$2" play="$3"
+  # shellcheck disable=SC2046
+  run_one "game-$key" 91 "$play" $(game_cmd "$level") &
+  local a=$!
+  local b=""
+  if [ "$use_peer" = 1 ]; then
+    run_one "peer-$key" 92 "$play" "$peer" --no-sound --no-fullscreen --level 1 --no-time-limit &
+    b=$!
+  fi
+  wait "$a"
+  [ -n "$b" ] && wait "$b"
+  return 0
+}
+
+scenario idle 1 0
+scenario play 1 1
+scenario full "$here/tests/data/levels/full.txt" 0
+
+field() { awk -v i="$2" '{ print $i }' "$work/$1" 2>/dev/null || echo "-"; }
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2fx", a / b; else print "-" }'
+}
+row() {
+  local what="$1" a="$2" b="$3"
+  if [ "$use_peer" = 1 ]; then
+    printf "| %s | %s | %s | %s |\n" "$what" "$a" "$b" "$(ratio "$a" "$b")"
+  else
+    printf "| %s | %s |\n" "$what" "$a"
+  fi
+}
+
+echo "hexpop: $game${renderer:+ (SDL_RENDER_DRIVER=$renderer)}, $seconds s a run, window ${game_w}x${game_h}"
+renderer_line="$(grep -m1 -o 'with the [a-z0-9]* renderer[^o]*' "$work/game-idle.log" 2>/dev/null || true)"
+[ -n "$renderer_line" ] && echo "hexpop drew $renderer_line"
+if [ "$use_peer" = 1 ]; then
+  echo "| $seconds s in level 1 | hexpop | peer | ratio |"
+  echo "|---|---|---|---|"
+else
+  echo "| $seconds s in level 1 | hexpop |"
+  echo "|---|---|"
+fi
+row "idle, CPU seconds" "$(field game-idle 1)" "$(field peer-idle 1)"
+row "playing one shot a second, CPU seconds" "$(field game-play 1)" "$(field peer-play 1)"
+row "idle with a full 770-ball board, CPU seconds" "$(field game-full 1)" "$(field peer-full 1)"
+row "peak memory, MiB" "$(field game-idle 2)-$(field game-play 2)" "$(field peer-idle 2)"
+row "start to first frame, ms" "$(field game-idle 3)" "$(field peer-idle 3)"
+row "X server CPU seconds, idle" "$(field game-idle 4)" "$(field peer-idle 4)"
+row "X server CPU seconds, playing" "$(field game-play 4)" "$(field peer-play 4)"
