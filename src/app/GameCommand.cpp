@@ -56,8 +56,8 @@ void RunWindowed() {
         }
     }
     const engine::Graphics::Stats& stats = engine::Graphics::stats();
-    engine::Log::Info("{} frames drawn, {} unchanged frames not drawn", stats.framesDrawn,
-                      stats.framesSkipped);
+    engine::Log::Info("{} frames drawn ({} only where they changed), {} unchanged frames not drawn",
+                      stats.framesDrawn, stats.framesDrawnInPart, stats.framesSkipped);
 }
 
 // The window outlives the scene: it closes after the context has unloaded everything.

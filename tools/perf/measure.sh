@@ -5,9 +5,11 @@
 # (Debian's frozen-bubble) it runs at the same time in its own Xvfb, at the same pixel count,
 # and the table gives the ratio.
 #
-#   tools/perf/measure.sh [--seconds 20] [--game build/release/hexpop] [--no-peer] [--renderer NAME]
+#   tools/perf/measure.sh [--seconds 20] [--game build/release/hexpop] [--data DIR] [--no-peer]
+#                         [--renderer NAME]
 #
-# --renderer sets SDL_RENDER_DRIVER for hexpop (opengl, software, ...) to compare the two.
+# --renderer sets SDL_RENDER_DRIVER for hexpop (opengl, software, ...) to compare the two;
+# --data gives an older build its own data folder, to measure before and after a change.
 # Needs Xvfb, xdotool and xwd (Debian: xvfb, xdotool, x11-apps).
 set -euo pipefail
 
@@ -17,13 +19,15 @@ game="$here/build/release/hexpop"
 peer=/usr/games/frozen-bubble
 use_peer=1
 renderer=""
+data=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --game) game="$2"; shift 2 ;;
     --no-peer) use_peer=0; shift ;;
     --renderer) renderer="$2"; shift 2 ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    --data) data="$2"; shift 2 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -148,7 +152,7 @@ game_cmd() {
   local level="$1"
   local env=(env SDL_AUDIODRIVER=dummy)
   [ -n "$renderer" ] && env+=(SDL_RENDER_DRIVER="$renderer")
-  echo "${env[@]}" "$game" --level "$level" --prefs "$work/prefs-$RANDOM"
+  echo "${env[@]}" "$game" --level "$level" --prefs "$work/prefs-$RANDOM" ${data:+--data "$data"}
 }
 
 # scenario KEY LEVEL PLAY: hexpop (and the peer, on its first level) side by side.
@@ -197,7 +201,8 @@ fi
 row "idle, CPU seconds" "$(field game-idle 1)" "$(field peer-idle 1)"
 row "playing one shot a second, CPU seconds" "$(field game-play 1)" "$(field peer-play 1)"
 row "idle with a full 770-ball board, CPU seconds" "$(field game-full 1)" "$(field peer-full 1)"
-row "peak memory, MiB" "$(field game-idle 2)-$(field game-play 2)" "$(field peer-idle 2)"
+peak() { awk -v a="$(field "$1" 2)" -v b="$(field "$2" 2)" 'BEGIN { print (a + 0 > b + 0) ? a : b }'; }
+row "peak memory, MiB" "$(peak game-idle game-play)" "$(peak peer-idle peer-play)"
 row "start to first frame, ms" "$(field game-idle 3)" "$(field peer-idle 3)"
 row "X server CPU seconds, idle" "$(field game-idle 4)" "$(field peer-idle 4)"
 row "X server CPU seconds, playing" "$(field game-play 4)" "$(field peer-play 4)"

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/core/SafeCall.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/time/SequenceControl.h"
 #include "platform/time/Time.h"
 
@@ -118,7 +119,8 @@ void Scene::RunFixedUpdate() {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->isActiveAndEnabled()) SafeCall(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        if (c && (!c->type_ || c->type_->fixedUpdates) && c->isActiveAndEnabled())
+            SafeCall(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
 }
 
@@ -126,7 +128,8 @@ void Scene::RunUpdate() {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) SafeCall(*c, "Update", [c] { c->Update(); });
+        if (c && (!c->type_ || c->type_->updates) && c->started_ && c->isActiveAndEnabled())
+            SafeCall(*c, "Update", [c] { c->Update(); });
     }
 }
 
@@ -134,7 +137,8 @@ void Scene::RunLateUpdate() {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        if (c && (!c->type_ || c->type_->lateUpdates) && c->started_ && c->isActiveAndEnabled())
+            SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 }
 

@@ -31,6 +31,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<Field> fields;
     std::vector<Message> messages;
+    // Whether the type has its own FixedUpdate, Update and LateUpdate: the frame loop passes
+    // over components whose hooks would do nothing. True where it is not known.
+    bool fixedUpdates = true, updates = true, lateUpdates = true;
 
     const Field* FindField(std::string_view n) const;
     const Message* FindMessage(std::string_view n) const;

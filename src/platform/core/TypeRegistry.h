@@ -110,6 +110,10 @@ template <class T>
 struct TypeRegistrar {
     explicit TypeRegistrar(const char* name) {
         TypeInfo& info = TypeRegistry::Add(name, typeid(T), [] { return std::make_unique<T>(); });
+        // A hook T (or a base below Component) declares has a member pointer of that class.
+        info.fixedUpdates = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+        info.updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        info.lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         if constexpr (requires(TypeBuilder<T> & b) { T::Reflect(b); }) {
             TypeBuilder<T> b(info);
             T::Reflect(b);

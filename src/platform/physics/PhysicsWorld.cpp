@@ -443,12 +443,21 @@ void PhysicsWorld::Sync(bool beforeStep) {
         for (Collider2D* c : queue_) {
             if (!c->moved_) changed.push_back(c);
         }
-        std::sort(changed.begin(), changed.end(), [](const Collider2D* a, const Collider2D* b) {
-            return a->registryIndex_ < b->registryIndex_;
-        });
-        for (Collider2D* c : changed) {
-            c->moved_ = false;
-            UpdateCollider(*c);
+        if (changed.size() * 8 > colliders_.size()) {
+            // Most of them (the board moved): a pass in order costs less than sorting.
+            for (Collider2D* c : colliders_) {
+                if (!c->moved_ && !c->queued_) continue;
+                c->moved_ = false;
+                UpdateCollider(*c);
+            }
+        } else {
+            std::sort(changed.begin(), changed.end(), [](const Collider2D* a, const Collider2D* b) {
+                return a->registryIndex_ < b->registryIndex_;
+            });
+            for (Collider2D* c : changed) {
+                c->moved_ = false;
+                UpdateCollider(*c);
+            }
         }
     } else {
         for (Collider2D* c : queue_) UpdateCollider(*c);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -20,7 +21,31 @@ struct Command {
     SDL_Color color{255, 255, 255, 255};
     bool additive = false;
     size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    uint64_t signature = 0;  // what the call draws, as hashed for the frame
+    SDL_Rect bounds{};       // the pixels it may touch (top-left origin)
 };
+
+// What a shown frame drew, call by call: the next frame on a surface that keeps its pixels
+// redraws only where the calls differ.
+struct Shown {
+    uint64_t signature;
+    SDL_Rect bounds;
+};
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+SDL_Rect Around(float x0, float y0, float x1, float y1) {
+    // A pixel more on every side for filtering at the edges.
+    int l = static_cast<int>(std::floor(x0)) - 2, t = static_cast<int>(std::floor(y0)) - 2;
+    int r = static_cast<int>(std::ceil(x1)) + 2, b = static_cast<int>(std::ceil(y1)) + 2;
+    return {l, t, r - l, b - t};
+}
 
 // FNV-1a over the frame's calls: equal lists give equal pictures.
 struct Hasher {
@@ -39,6 +64,7 @@ struct State {
     SDL_Renderer* renderer = nullptr;
     int width = 0, height = 0;
     bool isWindow = false;
+    bool keepsPixels = false;  // a window drawn in software: the last frame's pixels stay
     bool skipUnchanged = false;
     bool invalid = true;
     TextureCache textures;
@@ -53,6 +79,8 @@ struct State {
     uint64_t lastAmbientHash = 0;
     float ambientInterval = 1.f / 12.f;
     double lastShownAt = -1e9;
+    std::vector<Shown> shown;  // the last frame shown, when it can be redrawn in part
+    SDL_Color shownBackground{0, 0, 0, 0};
     Graphics::Stats stats;
 };
 
@@ -69,6 +97,64 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
+// Rectangles covering every call of `now` and `before` outside a common subsequence of both:
+// a run of equal calls at either end, then each call of `now` matched to the next equal call
+// of `before` after the last match. At most eight rectangles, merged where it costs least.
+std::vector<SDL_Rect> ChangedAreas(const std::vector<Command>& now, const std::vector<Shown>& before,
+                                   int width, int height) {
+    size_t n = now.size(), m = before.size();
+    size_t head = 0;
+    while (head < n && head < m && now[head].signature == before[head].signature) ++head;
+    size_t tail = 0;
+    while (tail < n - head && tail < m - head &&
+           now[n - 1 - tail].signature == before[m - 1 - tail].signature)
+        ++tail;
+    std::unordered_map<uint64_t, std::vector<size_t>> at;  // signature: indices in `before`
+    for (size_t i = head; i < m - tail; ++i) at[before[i].signature].push_back(i);
+    std::vector<bool> matched(m, false);
+    std::vector<SDL_Rect> out;
+    size_t last = head;  // matches go forward only
+    for (size_t i = head; i < n - tail; ++i) {
+        auto it = at.find(now[i].signature);
+        bool found = false;
+        if (it != at.end()) {
+            auto& list = it->second;
+            auto pos = std::lower_bound(list.begin(), list.end(), last);
+            if (pos != list.end()) {
+                matched[*pos] = true;
+                last = *pos + 1;
+                found = true;
+            }
+        }
+        if (!found) out.push_back(now[i].bounds);
+    }
+    for (size_t i = head; i < m - tail; ++i) {
+        if (!matched[i]) out.push_back(before[i].bounds);
+    }
+    SDL_Rect screen{0, 0, width, height};
+    std::vector<SDL_Rect> on;
+    for (const SDL_Rect& r : out) {
+        SDL_Rect c;
+        if (SDL_IntersectRect(&r, &screen, &c)) on.push_back(c);
+    }
+    auto area = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
+    while (on.size() > 8) {
+        size_t bi = 0, bj = 1;
+        int64_t best = INT64_MAX;
+        for (size_t i = 0; i < on.size(); ++i) {
+            for (size_t j = i + 1; j < on.size(); ++j) {
+                int64_t grow = area(Union(on[i], on[j])) - area(on[i]) - area(on[j]);
+                if (grow < best) best = grow, bi = i, bj = j;
+            }
+        }
+        on[bi] = Union(on[bi], on[bj]);
+        on.erase(on.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+    return on;
+}
+
+void DrawCommands(State& s, const SDL_Rect* area);
+
 }  // namespace
 
 void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isWindow) {
@@ -78,6 +164,10 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isW
     s.width = std::max(1, width);
     s.height = std::max(1, height);
     s.isWindow = isWindow;
+    SDL_RendererInfo info;
+    s.keepsPixels = isWindow && renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                    SDL_strcmp(info.name, "software") == 0;
+    s.shown.clear();
     s.invalid = true;
 }
 
@@ -181,14 +271,21 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
     c.color = ToSdl(color);
     s.commands.push_back(c);
 
-    Hasher& hs = s.ambient ? s.ambientHash : s.frameHash;
-    hs.Value(c.kind);
-    hs.Value(texture.id);
-    if (c.hasSrc) hs.Value(c.src);
-    hs.Value(c.dst);
-    hs.Value(c.angle);
-    hs.Value(c.flip);
-    hs.Value(c.color);
+    Hasher one;
+    one.Value(c.kind);
+    one.Value(texture.id);
+    if (c.hasSrc) one.Value(c.src);
+    one.Value(c.dst);
+    one.Value(c.angle);
+    one.Value(c.flip);
+    one.Value(c.color);
+    Command& added = s.commands.back();
+    added.signature = one.h;
+    float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
+    float ex = c.dst.w / 2, ey = c.dst.h / 2;
+    if (std::fabs(c.angle) > 1e-3) ex = ey = r;
+    added.bounds = Around(cx - ex, cy - ey, cx + ex, cy + ey);
+    (s.ambient ? s.ambientHash : s.frameHash).Value(one.h);
 }
 
 void Graphics::DrawTriangles(const TextureCache::Texture* texture, const std::vector<Vertex>& vertices,
@@ -214,14 +311,25 @@ void Graphics::DrawTriangles(const TextureCache::Texture* texture, const std::ve
         s.vertices.push_back(sv);
     }
     s.indices.insert(s.indices.end(), indices.begin(), indices.end());
-    s.commands.push_back(c);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (size_t i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i) {
+        const SDL_FPoint& p = s.vertices[i].position;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    c.bounds = Around(x0, y0, x1, y1);
 
-    Hasher& hs = s.ambient ? s.ambientHash : s.frameHash;
-    hs.Value(c.kind);
-    hs.Value(texture ? texture->id : 0);
-    hs.Value(additive);
-    hs.Bytes(s.vertices.data() + c.firstVertex, c.vertexCount * sizeof(SDL_Vertex));
-    hs.Bytes(indices.data(), indices.size() * sizeof(int));
+    Hasher one;
+    one.Value(c.kind);
+    one.Value(texture ? texture->id : 0);
+    one.Value(additive);
+    one.Bytes(s.vertices.data() + c.firstVertex, c.vertexCount * sizeof(SDL_Vertex));
+    one.Bytes(indices.data(), indices.size() * sizeof(int));
+    c.signature = one.h;
+    s.commands.push_back(c);
+    (s.ambient ? s.ambientHash : s.frameHash).Value(one.h);
 }
 
 bool Graphics::EndFrame() {
@@ -241,13 +349,56 @@ bool Graphics::EndFrame() {
     s.lastHash = hash;
     s.lastAmbientHash = ambientHash;
     s.lastShownAt = now;
+
+    // On a surface that keeps its pixels, only the calls that differ from the last frame's are
+    // drawn again, with everything else that touches the same pixels. The calls common to both
+    // frames, in the same order, paint every other pixel as they did.
+    std::vector<SDL_Rect> dirty;
+    bool partial = false;
+    bool sameBackground = std::memcmp(&s.background, &s.shownBackground, sizeof s.background) == 0;
+    if (s.keepsPixels && !s.invalid && !s.shown.empty() && sameBackground) {
+        dirty = ChangedAreas(s.commands, s.shown, s.width, s.height);
+        int64_t area = 0;
+        for (const SDL_Rect& d : dirty) area += static_cast<int64_t>(d.w) * d.h;
+        // Past half the window a whole redraw costs about the same.
+        partial = area * 2 < static_cast<int64_t>(s.width) * s.height;
+    }
+    s.shown.clear();
+    s.shownBackground = s.background;
+    if (s.keepsPixels) {
+        s.shown.reserve(s.commands.size());
+        for (const Command& c : s.commands) s.shown.push_back({c.signature, c.bounds});
+    }
     s.invalid = false;
     SDL_Renderer* r = s.renderer;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, s.background.r, s.background.g, s.background.b, s.background.a);
-    SDL_RenderClear(r);
+    if (partial) {
+        for (const SDL_Rect& area : dirty) {
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderSetClipRect(r, &area);
+            SDL_RenderFillRect(r, &area);
+            DrawCommands(s, &area);
+        }
+        SDL_RenderSetClipRect(r, nullptr);
+    } else {
+        SDL_RenderClear(r);
+        DrawCommands(s, nullptr);
+    }
+    SDL_RenderPresent(r);
+    ++s.stats.framesDrawn;
+    if (partial) ++s.stats.framesDrawnInPart;
+    s.textures.EndFrame();
+    return true;
+}
+
+namespace {
+
+void DrawCommands(State& s, const SDL_Rect* area) {
+    SDL_Renderer* r = s.renderer;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
     for (const Command& c : s.commands) {
+        if (area && !SDL_HasIntersection(&c.bounds, area)) continue;
         if (c.texture) {
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
@@ -274,10 +425,7 @@ bool Graphics::EndFrame() {
             }
         }
     }
-    SDL_RenderPresent(r);
-    ++s.stats.framesDrawn;
-    s.textures.EndFrame();
-    return true;
 }
 
+}  // namespace
 }  // namespace engine

@@ -27,6 +27,7 @@ public:
     struct Stats {
         uint64_t framesDrawn = 0;
         uint64_t framesSkipped = 0;
+        uint64_t framesDrawnInPart = 0;  // of those drawn, redrawn only where they changed
         size_t lastCallCount = 0;
     };
 
