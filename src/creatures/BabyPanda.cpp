@@ -13,19 +13,10 @@ using engine::AnimationCurve;
 using engine::Keyframe;
 using engine::Vec3;
 
-namespace {
-// The baby pandas draw from the looks stream, so that they never shift the balls' colours.
-template <class T>
-T LooksRange(T a, T b) {
-    engine::Random::LooksScope looks;
-    return engine::Random::Range(a, b);
-}
-}  // namespace
-
 void BabyPanda::Start() {
     MySprite = GetComponent<engine::SpriteRenderer>();
     Vec3 p = transform().localPosition();
-    transform().SetLocalPosition({p.x, p.y, static_cast<float>(LooksRange(1, 11)) * 0.5f});
+    transform().SetLocalPosition({p.x, p.y, static_cast<float>(engine::Random::Range(1, 11)) * 0.5f});
 }
 
 void BabyPanda::Show(const std::string& frame) {
@@ -47,30 +38,30 @@ void BabyPanda::PlayAnimLose() {
 }
 
 engine::Sequence BabyPanda::Normal() {
-    co_await engine::WaitForSeconds(LooksRange(3.0f, 10.0f));
+    co_await engine::WaitForSeconds(engine::Random::Range(3.0f, 10.0f));
     for (;;) {
         for (const std::string& frame : Normals) {
             if (!IsNormal) co_return;
             Show(frame);
             co_await engine::WaitForSeconds(0.05f);
         }
-        co_await engine::WaitForSeconds(LooksRange(3.0f, 7.0f));
+        co_await engine::WaitForSeconds(engine::Random::Range(3.0f, 7.0f));
     }
 }
 
 engine::Sequence BabyPanda::Win() {
-    co_await engine::WaitForSeconds(LooksRange(0.0f, 1.0f));
+    co_await engine::WaitForSeconds(engine::Random::Range(0.0f, 1.0f));
     for (;;) {
         for (const std::string& frame : Wins) {
             Show(frame);
             co_await engine::WaitForSeconds(0.05f);
         }
-        co_await engine::WaitForSeconds(LooksRange(0.1f, 1.0f));
+        co_await engine::WaitForSeconds(engine::Random::Range(0.1f, 1.0f));
     }
 }
 
 engine::Sequence BabyPanda::Lose() {
-    co_await engine::WaitForSeconds(LooksRange(0.0f, 1.0f));
+    co_await engine::WaitForSeconds(engine::Random::Range(0.0f, 1.0f));
     for (;;) {
         for (const std::string& frame : Loss) {
             Show(frame);
@@ -101,8 +92,8 @@ void BabyPanda::DropBaby(int n) {
 
 engine::Sequence BabyPanda::Drop() {
     Vec3 p0 = transform().position();
-    AnimationCurve x{{0, p0.x}, {3, LooksRange(1.21f, 2.89f)}};
-    Keyframe last{3, LooksRange(-3.87f, -3.35f)};
+    AnimationCurve x{{0, p0.x}, {3, engine::Random::Range(1.21f, 2.89f)}};
+    Keyframe last{3, engine::Random::Range(-3.87f, -3.35f)};
     last.inTangent = -5.67f;
     AnimationCurve y{{0, p0.y}, last};
     AnimationCurve r{{0, 0}, {0.2f, -10}, {0.5f, 0}, {1, 10}, {1.8f, -10}, {3, 0}};

@@ -27,8 +27,6 @@ Vec2 Normalised(Vec2 v) {
 void Bug::Awake() {
     rb2d = GetComponent<engine::Rigidbody2D>();
     ccd = GetComponent<engine::CircleCollider2D>();
-    // Creatures draw from the looks stream, so that they never shift the balls' colours.
-    engine::Random::LooksScope looks;
     speed_ = patrolSpeed + engine::Random::Range(0.0f, patrolVariance);
 }
 
@@ -56,7 +54,6 @@ void Bug::FixedUpdate() {
     elapsedTime += engine::Time::fixedDeltaTime();
     if (elapsedTime >= swapTime) {
         elapsedTime = 0;
-        engine::Random::LooksScope looks;
         // The same draw as the level builder's BugFlyToNewPlace.
         target = {engine::Random::Range(-2.68f, 2.68f), engine::Random::Range(-4.88f, 4.88f)};
     }

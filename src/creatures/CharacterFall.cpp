@@ -36,7 +36,6 @@ void CharacterFall::Show(bool ground) {
 }
 
 void CharacterFall::SetTarget(Vec2 point) {
-    engine::Random::LooksScope looks;
     target = {point.x + engine::Random::Range(-1.0f, 1.0f), point.y};
 }
 

@@ -556,8 +556,6 @@ void creatorBall::CreateBug(Vec3 position, int /*value*/) {
         if (place->childCount() == 0) free.push_back(place);
     }
     if (free.empty()) return;
-    // Creatures draw from the looks stream, so that they never shift the balls' colours.
-    engine::Random::LooksScope looks;
     GameObject* made = engine::Instantiate(bugTemplate, position, engine::Quat::Identity());
     engine::Transform* place =
         free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
@@ -571,7 +569,6 @@ void creatorBall::CreateBug(Vec3 position, int /*value*/) {
 }
 
 void creatorBall::BugFlyToNewPlace(Bug& bug) {
-    engine::Random::LooksScope looks;
     bug.target = {engine::Random::Range(-2.68f, 2.68f), engine::Random::Range(-4.88f, 4.88f)};
 }
 

@@ -16,7 +16,6 @@ void mainscript::CreateCharacterFall(Vec3 position) {
         engine::Log::Warning("a freed character has no landing point");
         return;
     }
-    engine::Random::LooksScope looks;
     GameObject* made = engine::Instantiate(characterFallPrefab, position, engine::Quat::Identity());
     const PointCharacterFall& at = pointCharacterFalls[static_cast<size_t>(
         engine::Random::Range(0, static_cast<int>(pointCharacterFalls.size())))];
@@ -33,7 +32,6 @@ void mainscript::CreateCharacterFall(Vec3 position) {
 void mainscript::DestroyBugs() {
     GameObject* places = GameObject::Find(ObjectName::BugPlaces);
     if (!places) return;
-    engine::Random::LooksScope looks;
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<Bug*> placed;
         for (int i = 0; i < places->transform().childCount(); ++i) {
