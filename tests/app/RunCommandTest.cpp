@@ -62,18 +62,11 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
     const nlohmann::ordered_json& last = lines[2];
     std::vector<std::string> keys;
     for (auto& [k, v] : first.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"time",          "frame",
-                                              "scene",         "lives",
-                                              "gems",          "openLevel",
-                                              "livesText",     "GameStatus",
-                                              "score",         "stars",
-                                              "TargetCounter", "TotalTargets",
-                                              "limitAmount",   "limitAmountDisplay",
-                                              "ComboCount",    "launch",
-                                              "next",          "angle",
-                                              "pandasFreed",   "bugs",
-                                              "board",         "specials",
-                                              "windows",       "buttons"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"time", "frame", "scene", "lives", "gems", "openLevel",
+                                              "livesText", "GameStatus", "score", "stars", "TargetCounter",
+                                              "TotalTargets", "limitAmount", "limitAmountDisplay", "ComboCount",
+                                              "launch", "next", "angle", "board", "specials", "windows",
+                                              "buttons"}));
     EXPECT_EQ(first["GameStatus"], "Playing");
     EXPECT_EQ(first["TotalTargets"], 11);
     EXPECT_EQ(first["limitAmountDisplay"], 20);

@@ -17,22 +17,22 @@ PANDA, KEY = 7, 13  # added to a colour code
 
 # number, mode, rows, colours, carriers, moves, stars, seed, shape
 LEVELS = [
-    (31, 2, 9, 4, 3, 30, (5100, 6400, 6750), 31, "full"),
-    (32, 2, 10, 4, 4, 32, (1900, 2800, 3050), 32, "vee"),
-    (33, 2, 10, 4, 4, 32, (4250, 5550, 5950), 33, "full"),
-    (34, 2, 11, 4, 5, 34, (2800, 4100, 4400), 34, "pillars"),
-    (35, 2, 11, 5, 5, 36, (3350, 4700, 4950), 35, "full"),
-    (36, 2, 12, 4, 6, 38, (2350, 2850, 3450), 36, "vee"),
-    (37, 2, 12, 5, 6, 50, (4250, 5250, 5450), 37, "full"),
-    (38, 2, 13, 5, 7, 46, (3950, 5200, 5400), 38, "pillars"),
-    (39, 3, 9, 4, 3, 30, (5200, 6000, 6150), 39, "full"),
-    (40, 3, 10, 4, 4, 32, (1750, 2950, 3200), 40, "vee"),
-    (41, 3, 10, 4, 4, 32, (3800, 4550, 5100), 41, "pillars"),
-    (42, 3, 11, 4, 5, 34, (5850, 7450, 7600), 42, "full"),
-    (43, 3, 11, 5, 5, 36, (2200, 3450, 3700), 43, "vee"),
-    (44, 3, 12, 4, 6, 38, (5650, 6600, 7100), 44, "full"),
-    (45, 3, 12, 5, 6, 40, (3750, 5550, 6100), 45, "pillars"),
-    (46, 3, 13, 5, 7, 42, (5500, 6400, 7350), 46, "full"),
+    (31, 2, 7, 3, 3, 24, (900, 1500, 2100), 31, "full"),
+    (32, 2, 8, 3, 4, 26, (1000, 1700, 2400), 32, "full"),
+    (33, 2, 8, 4, 4, 30, (900, 1500, 2200), 33, "vee"),
+    (34, 2, 9, 3, 5, 30, (1200, 2000, 2800), 34, "full"),
+    (35, 2, 9, 4, 5, 34, (1100, 1800, 2600), 35, "pillars"),
+    (36, 2, 10, 4, 6, 36, (1200, 2000, 2900), 36, "full"),
+    (37, 2, 10, 4, 6, 36, (1200, 2000, 2900), 37, "vee"),
+    (38, 2, 11, 5, 6, 40, (1100, 1900, 2800), 38, "pillars"),
+    (39, 3, 7, 3, 3, 24, (900, 1500, 2100), 39, "full"),
+    (40, 3, 8, 3, 4, 26, (1000, 1700, 2400), 40, "vee"),
+    (41, 3, 8, 4, 4, 30, (900, 1500, 2200), 41, "full"),
+    (42, 3, 9, 3, 5, 30, (1200, 2000, 2800), 42, "pillars"),
+    (43, 3, 9, 4, 5, 34, (1100, 1800, 2600), 43, "full"),
+    (44, 3, 10, 4, 6, 36, (1200, 2000, 2900), 44, "vee"),
+    (45, 3, 10, 4, 6, 36, (1200, 2000, 2900), 45, "full"),
+    (46, 3, 11, 5, 6, 40, (1100, 1900, 2800), 46, "pillars"),
 ]
 
 
@@ -67,7 +67,7 @@ def build(rows, colours, carriers, seed, shape):
         if start not in free:
             continue
         c = rng.choice(palette)
-        size = rng.randint(1, 3)
+        size = rng.randint(2, 4)
         group = [start]
         free.discard(start)
         while len(group) < size:
@@ -79,8 +79,8 @@ def build(rows, colours, carriers, seed, shape):
             group.append(n)
         for g in group:
             colour[g] = c
-    # Carriers sit in the upper two thirds, so that most must be dug out rather than cut loose.
-    low = [cell for cell in cells if 1 <= cell[0] < rows * 2 // 3]
+    # Carriers sit in the lower half, where shots reach them or a cut brings them down.
+    low = [cell for cell in cells if cell[0] >= rows // 2]
     picked = rng.sample(low, carriers)
     grid = [[0] * COLS for _ in range(ROWS)]
     for (r, c), v in colour.items():
