@@ -112,11 +112,10 @@ void ball::FreeSmallPandaKey() {
         engine::Log::Debug("{}", gameObject().name);
         return;
     }
-    // Off the ball, so that it outlives it.
+    // Off the ball, so that it outlives it. Its flight off the board (PandaAnimation.Fly) comes
+    // with the pandas; until then the freed panda leaves at once.
     panda->transform().SetParent(nullptr);
-    if (auto* sr = panda->GetComponent<engine::SpriteRenderer>(); sr && kind && sr->sprite == kind->smallKey)
-        sr->sprite = kind->smallKeyAnimation;
-    panda->Fly();
+    engine::Destroy(&panda->gameObject());
 }
 
 void ball::Fly() {
