@@ -1,14 +1,21 @@
 #include "play/TargetIcon.h"
 
 #include "level/LevelData.h"
+#include "level/ObjectNames.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
+#include "progress/InitScript.h"
 
 HEXPOP_COMPONENT(TargetIcon);
 
 void TargetIcon::GetTarget() {
-    // The map's picked level comes with the map; everywhere else the level in play decides.
+    // On the map the picked level's kind is the player's; in the game the level in play decides.
+    if (engine::SceneManager::GetActiveSceneName() == SceneName::Map) {
+        if (InitScriptName::InitScript* player = InitScriptName::InitScript::Instance.Get())
+            SetIcon(static_cast<int>(player->currentTarget));
+        return;
+    }
     SetIcon(static_cast<int>(LevelData::mode));
 }
 

@@ -25,8 +25,8 @@
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "progress/InitScript.h"
-#include "progress/LoadLevelManager.h"
 #include "progress/LevelEditorBase.h"
+#include "progress/LoadLevelManager.h"
 #include "progress/RateUs.h"
 #include "shooter/ShootFx.h"
 #include "ui/SoundBase.h"
@@ -239,9 +239,7 @@ void AnimationManager::BuyLife(GameObject* button) {
     InitScript* player = InitScript::Instance.Get();
     if (InitScript::Gems() >= price && player) {
         player->SpendGems(price);
-        // A bought life is not held to the cap.
-        InitScript::SetLifes(InitScript::Lifes() + 1);
-        engine::PlayerPrefs::Save();
+        player->BuyLifes();  // a bought life is not held to the cap
         CloseMenu(true);
     } else {
         OpenWindow(ObjectName::GemsShop, InMap() ? kMapGemsShopPosition : -1);

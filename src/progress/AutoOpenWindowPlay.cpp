@@ -2,6 +2,7 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/levelmap/LevelMap.h"
+#include "progress/InitScript.h"
 
 HEXPOP_COMPONENT(AutoOpenWindowPlay);
 
@@ -32,5 +33,6 @@ void AutoOpenWindowPlay::Update() {
 }
 
 void AutoOpenWindowPlay::ManualOpenWindowPlay() {
-    // TODO: the player state's OnLevelClicked({currentLevel, target}), as a pick on the map.
+    if (InitScriptName::InitScript* player = InitScriptName::InitScript::Instance.Get())
+        player->OnLevelClicked({currentLevel, target});
 }

@@ -10,6 +10,7 @@
 #include "platform/device/Clock.h"
 #include "platform/levelmap/LevelMap.h"
 #include "platform/store/PlayerPrefs.h"
+#include "progress/LevelEditorBase.h"
 #include "progress/LoadLevelManager.h"
 #include "progress/PlayerPrefsMapProgressManager.h"
 #include "progress/StarWindowPlayShow.h"
@@ -61,6 +62,8 @@ void InitScript::SetGems(int v) {
 
 void InitScript::Awake() {
     Instance = this;
+    // The build's settings (store page, payment, adverts) come with the player, in every scene.
+    LevelEditorBase::Get();
     // The level map reads the stars the store holds.
     if (!engine::LevelMap::progressManager)
         engine::LevelMap::progressManager = PlayerPrefsMapProgressManager::Shared();

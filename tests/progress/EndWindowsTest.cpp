@@ -2,6 +2,7 @@
 #include "level/MeshRegister.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/levelmap/LevelMap.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "progress/InitScript.h"
@@ -124,7 +125,9 @@ TEST_F(EndWindowsTest, LeavingAfterALossGoesToTheMapWithoutSpendingALife) {
     Left left = PressAndLoad("MenuGameOver/Image/MapButton");
     EXPECT_FALSE(left.reloaded);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "map");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("OpenLevel"), 3);
+    // Back on the map the play window offers the marker's level: the furthest open one.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OpenLevel"), engine::LevelMap::instance->lastOpenLevel());
+    EXPECT_TRUE(Shown("MenuPlay"));
     EXPECT_EQ(InitScript::Lifes(), 5);
 }
 
@@ -140,7 +143,10 @@ TEST_F(EndWindowsTest, LeavingAfterAWinGoesToTheMapWithTheStarsSaved) {
         EXPECT_FALSE(left.reloaded);
         EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "map");
         EXPECT_EQ(engine::PlayerPrefs::GetInt("Level3Stars"), 1);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("OpenLevel"), 3);
+        // The win opened level 4, and the map offers it.
+        EXPECT_EQ(engine::LevelMap::instance->lastOpenLevel(), 4);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("OpenLevel"), 4);
+        EXPECT_TRUE(Shown("MenuPlay"));
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(PlayerProgressTest, StoredValuesOutOfRangeAreHeldToItAndTheGoodOnesKept) 
                  "Music": {"float": 7.5}, "Sound": {"string": "loud"}, "DateOfExit": {"string": "yesterday"},
                  "RestLifeTimer": {"float": -30}, "OpenLevel": {"int": 2})");
     engine::LogCapture log;
-    StartMap();
+    StartMap(PlayWindow::StaysShut);
     EXPECT_TRUE(log.Contains("\"Lifes\" -4 is out of range"));
     EXPECT_TRUE(log.Contains("\"Sound\" is not a number"));
     Reopen();

@@ -6,6 +6,7 @@
 #include "platform/levelmap/MapLevelButton.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progress/InitScript.h"
 #include "progress/LoadLevelManager.h"
 #include "progress/MapLevelNumber.h"
@@ -81,9 +82,33 @@ TEST_F(SceneFlowTest, TheMapShowsLocksAndStarsFromTheStore) {
     EXPECT_GE(Map().levelCount(), Prefs::LastLevel());
 }
 
+TEST_F(SceneFlowTest, TheMarkerArrivingOpensThePlayWindowForItsLevelUnlessPrevented) {
+    PlayerPrefs::SetInt("Level1Stars", 2);
+    PlayerPrefs::SetInt("Level2Stars", 1);
+    StartMap();
+    EXPECT_TRUE(Ui("MenuPlay")->activeSelf());
+    EXPECT_EQ(InitScript::openLevel, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("OpenLevel"), 3);
+    EXPECT_EQ(Ui("MenuPlay/Image/Ribbon/Title")->GetComponent<engine::Text>()->text, "LEVEL 3");
+
+    StartMap(PlayWindow::StaysShut);
+    Frame(30);
+    EXPECT_FALSE(Ui("MenuPlay")->activeSelf());
+    AutoOpenWindowPlay::instance->ManualOpenWindowPlay();
+    EXPECT_TRUE(Ui("MenuPlay")->activeSelf());
+
+    // The window's target icon shows the kind of the level picked, not of the one last played.
+    auto* icon = Ui("MenuPlay/Image/Target/Icon")->GetComponent<engine::Image>();
+    EXPECT_EQ(icon->sprite, "target_star");
+    Ui("MenuPlay")->SetActive(false);
+    InitScript::Instance->OnLevelClicked({12, {}});
+    ASSERT_EQ(static_cast<int>(LevelData::GetTarget(12)), 1);
+    EXPECT_EQ(icon->sprite, "panda_free");
+}
+
 TEST_F(SceneFlowTest, APickIsIgnoredWhileThePlayWindowIsUpOrTheLevelIsLocked) {
     PlayerPrefs::SetInt("Level1Stars", 1);
-    StartMap();
+    StartMap(PlayWindow::StaysShut);
     GameObject* window = Ui("MenuPlay");
     ASSERT_TRUE(SceneDriver::Pick(1));
     EXPECT_TRUE(window->activeSelf());

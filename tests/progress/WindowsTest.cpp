@@ -323,6 +323,10 @@ TEST_F(MapWindowsTest, TopBarButtonsOpenTheirWindowsInFrontAndAPressOnOneNeverRe
     LoadMap();
     engine::LevelMap* map = engine::LevelMap::instance.Get();
     ASSERT_NE(map, nullptr);
+    // The play window the map opened by itself covers everything until it is closed.
+    ASSERT_TRUE(Shown("MenuPlay"));
+    ASSERT_TRUE(Click("MenuPlay/Close"));
+    ASSERT_FALSE(Shown("MenuPlay"));
     int picked = 0;
     engine::LevelMap::LevelSelected.Add([&](const engine::LevelReachedEventArgs&) { ++picked; });
 

@@ -7,6 +7,7 @@
 #include "platform/levelmap/LevelMap.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
+#include "progress/AutoOpenWindowPlay.h"
 #include "progress/InitScript.h"
 #include "support/PlaySceneTest.h"
 
@@ -30,8 +31,12 @@ protected:
         engine::Clock::UseSystem();
     }
 
-    void StartMap() {
+    // The map opens the play window for the marker's level as soon as it arrives there; tests
+    // about something else can keep it shut.
+    enum class PlayWindow { OpensByItself, StaysShut };
+    void StartMap(PlayWindow play = PlayWindow::OpensByItself) {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("map")) << engine::SceneManager::LastError();
+        if (play == PlayWindow::StaysShut) AutoOpenWindowPlay::instance->PreventAutoOpen();
         Frame();
     }
     static std::string Scene() { return engine::SceneManager::GetActiveSceneName(); }

@@ -85,10 +85,11 @@ def grow():
 
 
 def window(name, title, panel, panel_size, content, close="CloseMenu", extra=None, active=False,
-           play_on_enable=True, y=40):
+           play_on_enable=True, y=40, title_extra=None):
     # The dimmed cover takes every press, so nothing behind an open window is reached.
     ribbon = image("Ribbon", "window_ribbon", (0, panel_size[1] / 2 - 30), (760, 170),
-                   label("Title", title, (0, 12), (620, 90), 60 if len(title) < 14 else 50))
+                   label("Title", title, (0, 12), (620, 90), 60 if len(title) < 14 else 50, extra=title_extra,
+                         shadow_extra=title_extra))
     kids = [ribbon] + content
     panel_obj = image("Image", panel, (0, y), panel_size, kids)
     children = [panel_obj]
@@ -225,7 +226,9 @@ def play_window():
     content.append(obj("Best", [rect((0, -90), (640, 80)), {"type": "Offlineleadboard"}], best))
     content.append(button("Play", "button_green", (0, -270), (520, 150), "Play", target=".", text="PLAY",
                           font_size=64))
-    return window("MenuPlay", "LEVEL", "window_panel", (860, 1000), content)
+    # The title names the level picked each time the window opens.
+    return window("MenuPlay", "LEVEL", "window_panel", (860, 1000), content,
+                  title_extra=[{"type": "LoadLevelCurrent"}])
 
 
 def info_window():

@@ -20,6 +20,7 @@
 #include "platform/levelmap/MapProgressTable.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
+#include "progress/AutoOpenWindowPlay.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -50,8 +51,10 @@ protected:
         EXPECT_TRUE(engine::SceneManager::LoadSceneNow("map")) << engine::SceneManager::LastError();
         // Before the map's first frame, which builds it: a table on its object wins over the store.
         GameObject::Find("LevelMap")->AddComponent<engine::MapProgressTable>()->stars = {3, 3, 2, 3, 1, 2, 3};
-        // The map alone: the game's player state would start whatever level is picked.
+        // The map alone: the game's player state would start whatever level is picked, and open
+        // the play window when the marker arrives.
         engine::Destroy(GameObject::Find("Player"));
+        AutoOpenWindowPlay::instance->PreventAutoOpen();
         LevelMap::LevelSelected.Add([this](const LevelReachedEventArgs& a) { picked.push_back(a.Number); });
         LevelMap::MarkerArrived.Add([this](const LevelReachedEventArgs& a) { arrived.push_back(a.Number); });
         LevelMap::MarkerTargetSet.Add([this](const LevelReachedEventArgs& a) { targets.push_back(a); });
