@@ -26,6 +26,14 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec3;
 
+namespace {
+// Four pops in ten of a big group earn the praise; a look, so it draws from the looks stream.
+bool Praise() {
+    engine::Random::LooksScope looks;
+    return engine::Random::Range(0, 10) >= 6;
+}
+}  // namespace
+
 void ball::DestroySingle(engine::GameObject* obj, float /*speed*/) {
     if (!obj) return;
     ball* ob = obj->GetComponent<ball>();
@@ -82,7 +90,7 @@ engine::Sequence ball::DestroyCor(Ref<ball> by, std::vector<Ref<GameObject>> b, 
             s += r;
         }
         s += 10;
-        if (entries >= 11 && engine::Random::Range(0, 10) >= 6) {
+        if (entries >= 11 && Praise()) {
             mainscript* m = mainscript::Instance.Get();
             if (GameObject* praise = m ? m->PerfectObject() : nullptr) praise->SetActive(true);
         }

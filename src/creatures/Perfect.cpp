@@ -13,6 +13,7 @@ constexpr float kShown = 2;
 }
 
 void Perfect::OnEnable() {
+    engine::Random::LooksScope looks;
     engine::GameObject& self = gameObject();
     auto* image = self.GetComponent<engine::Image>();
     if (image && !images.empty()) {

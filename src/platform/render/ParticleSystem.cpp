@@ -15,6 +15,8 @@ namespace engine {
 HEXPOP_COMPONENT(ParticleSystem);
 
 void ParticleSystem::Play() {
+    // Sparks are looks: how many play must never shift the draws of the game's rules.
+    Random::LooksScope looks;
     Vec2 origin = transform().position().xy();
     constexpr float kDeg = 3.14159265358979f / 180.f;
     for (int i = 0; i < burstCount; ++i) {
