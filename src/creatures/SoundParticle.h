@@ -3,12 +3,13 @@
 
 #include "platform/core/GameObject.h"
 
-// Sounds an effect makes at points of its clip (clip events "Stop" and "Hit"): the game's
-// swish and its hit, played on the main camera's source as the game's sound player plays them.
+// Sounds an effect makes at points of its clip (clip events "Stop" and "Hit"): the game's first
+// swish and its hit, or a clip of the effect's own, all through the game's sound player, so
+// that the sound switch silences them too.
 class SoundParticle : public engine::Component {
 public:
-    std::string stopClip = "swish";
-    std::string hitClip = "stick";
+    std::string stopClip;
+    std::string hitClip;
 
     void Stop();
     void Hit();

@@ -41,6 +41,11 @@ void SoundBase::PlayOneShotCombo(int i) {
     if (a && i >= 0 && static_cast<size_t>(i) < combo.size()) a->PlayOneShot(combo[static_cast<size_t>(i)]);
 }
 
+void SoundBase::PlayOneShotClip(const std::string& clip) {
+    engine::AudioSource* a = Audio.Get();
+    if (a && !clip.empty()) a->PlayOneShot(clip);
+}
+
 void SoundBase::PlayOneShotSwish(int i) {
     engine::AudioSource* a = Audio.Get();
     if (a && i >= 0 && static_cast<size_t>(i) < swish.size()) a->PlayOneShot(swish[static_cast<size_t>(i)]);

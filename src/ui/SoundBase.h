@@ -32,6 +32,8 @@ public:
     void PlayOneShotCombo(int i);
     // 0 when a window opens, a ball is shot or a booster is switched; 1 when a window closes.
     void PlayOneShotSwish(int i);
+    // A clip of an effect's own, over whatever sounds, at the effects' volume.
+    void PlayOneShotClip(const std::string& clip);
     // The clip of effect `index`, or "" for the jingles and numbers outside the table.
     const std::string& ClipOf(int index) const;
 
@@ -44,6 +46,9 @@ public:
     }
     static void Swish(int i) {
         if (SoundBase* s = Instance.Get()) s->PlayOneShotSwish(i);
+    }
+    static void Clip(const std::string& clip) {
+        if (SoundBase* s = Instance.Get()) s->PlayOneShotClip(clip);
     }
 
     template <class B>

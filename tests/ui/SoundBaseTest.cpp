@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "creatures/SoundParticle.h"
 #include "level/ObjectNames.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -78,6 +79,24 @@ TEST_F(SoundBaseTest, EveryEffectNumberPlaysItsOwnSoundFileAndTheJinglesTheirSou
     Frame();
     EXPECT_TRUE(Sounding("combo6"));
     EXPECT_TRUE(Sounding("close"));
+}
+
+TEST_F(SoundBaseTest, EffectsSoundThroughThePlayerWithTheirOwnClipsOrTheGamesSwishAndHit) {
+    StartLevel(1);
+    // The thunder sweep's template object, which waits inactive under the effects.
+    engine::Transform* sweep = GameObject::Find("Effects")->transform().Find("ThunderParticle");
+    ASSERT_NE(sweep, nullptr);
+    auto* sound = sweep->gameObject().GetComponent<SoundParticle>();
+    ASSERT_NE(sound, nullptr);
+    sound->Hit();
+    Frame();
+    EXPECT_TRUE(Sounding("zap"));
+    sound->hitClip.clear();
+    sound->Hit();
+    EXPECT_EQ(Effects().clip, "hit");
+    sound->Stop();
+    Frame();
+    EXPECT_TRUE(Sounding("swish"));
 }
 
 TEST_F(SoundBaseTest, VolumesFollowTheStoredSwitchesAtTheStartOfEachScene) {
