@@ -394,11 +394,49 @@ bool Graphics::EndFrame() {
 
 namespace {
 
+// SDL's software blitter clips a scaled copy through whole source texels: a small texture
+// stretched over a large quad (a plain colour's 4x4 white under a window's cover), clipped to
+// a small area, rounds to no texel at all and draws nothing there. Such a part is drawn as two
+// triangles over the area instead, with the exact texture coordinates of that part. False when
+// the plain copy is sound.
+bool DrawStretchedPart(SDL_Renderer* r, const Command& c, const SDL_Rect& area) {
+    if (std::fabs(c.angle) > 1e-3 || !c.texture) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    SDL_Rect src = c.hasSrc ? c.src : SDL_Rect{0, 0, tw, th};
+    if (src.w <= 0 || src.h <= 0) return false;
+    float mx = c.dst.w / static_cast<float>(src.w), my = c.dst.h / static_cast<float>(src.h);
+    float x0 = std::max(c.dst.x, static_cast<float>(area.x)),
+          y0 = std::max(c.dst.y, static_cast<float>(area.y));
+    float x1 = std::min(c.dst.x + c.dst.w, static_cast<float>(area.x + area.w));
+    float y1 = std::min(c.dst.y + c.dst.h, static_cast<float>(area.y + area.h));
+    if (x1 <= x0 || y1 <= y0) return true;  // none of it inside
+    // Two whole texels across the clipped part are enough for the blitter.
+    if ((x1 - x0) / mx >= 2 && (y1 - y0) / my >= 2) return false;
+    auto u = [&](float x) {
+        float t = (x - c.dst.x) / mx;
+        return (src.x + ((c.flip & SDL_FLIP_HORIZONTAL) ? src.w - t : t)) / static_cast<float>(tw);
+    };
+    auto v = [&](float y) {
+        float t = (y - c.dst.y) / my;
+        return (src.y + ((c.flip & SDL_FLIP_VERTICAL) ? src.h - t : t)) / static_cast<float>(th);
+    };
+    SDL_Vertex corner[4];
+    const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+    for (int i = 0; i < 4; ++i) corner[i] = {{xs[i], ys[i]}, c.color, {u(xs[i]), v(ys[i])}};
+    const int index[6] = {0, 1, 2, 2, 3, 0};
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+    SDL_RenderGeometry(r, c.texture, corner, 4, index, 6);
+    return true;
+}
+
 void DrawCommands(State& s, const SDL_Rect* area) {
     SDL_Renderer* r = s.renderer;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
     for (const Command& c : s.commands) {
         if (area && !SDL_HasIntersection(&c.bounds, area)) continue;
+        if (area && c.kind == Command::Kind::Quad && DrawStretchedPart(r, c, *area)) continue;
         if (c.texture) {
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
