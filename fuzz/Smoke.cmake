@@ -1,8 +1,9 @@
 # A few seconds of each fuzz target in the sanitizer build. The targets need clang's libFuzzer,
 # so they are built by clang in build/<preset>/fuzz (fuzz/CMakeLists.txt) as part of this build.
-set(HEXPOP_FUZZ_NAMES level prefs scene script)
+set(HEXPOP_FUZZ_NAMES level board prefs scene script)
 set(HEXPOP_FUZZ_SECONDS 4 CACHE STRING "How long each fuzz smoke test runs")
 set(seeds_level ${CMAKE_SOURCE_DIR}/data/levels ${CMAKE_SOURCE_DIR}/tests/data/levels)
+set(seeds_board ${seeds_level})
 set(seeds_prefs ${CMAKE_SOURCE_DIR}/fuzz/seeds/prefs)
 set(seeds_scene ${CMAKE_SOURCE_DIR}/data/scenes ${CMAKE_SOURCE_DIR}/data/templates
     ${CMAKE_SOURCE_DIR}/tests/data/engine/scenes ${CMAKE_SOURCE_DIR}/tests/data/engine/templates)
