@@ -150,6 +150,8 @@ public:
     // to a full list of eight), takes it out, takes this ball out of every neighbour's list and
     // empties its own, or drops the entries that are gone, popping or falling.
     void Link(engine::GameObject& other);
+    // Links this ball and the balls in the slots around its own, both ways; only adds links.
+    void RelinkSlotNeighbours();
     void Unlink(const engine::GameObject& other);
     void UnlinkFromNeighbours();
     void UnlinkGone();

@@ -211,6 +211,9 @@ engine::Sequence ball::pullToMesh(engine::Ref<GameObject> otherBall) {
     // next shot (switching them off here would leave every later shot without a prediction).
     if (auto* circle = GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);
     connectNearBalls();
+    // A list taken meanwhile by a neighbour (a pop's check) may have met this ball still on its
+    // way onto the slot, out of reach.
+    RelinkSlotNeighbours();
     landing_ = false;
 }
 
@@ -262,6 +265,31 @@ void ball::Link(GameObject& other) {
     if (nearBalls.size() > 7 || Contains(nearBalls, &other)) return;
     nearBalls.emplace_back(&other);
     countNEarBalls = static_cast<int>(nearBalls.size());
+}
+
+void ball::RelinkSlotNeighbours() {
+    creatorBall* cb = creatorBall::Instance.Get();
+    Grid* own = grid.Get();
+    // A shot ball knows its slot as the one it took.
+    if (GameObject* taken = busyMesh.Get(); !own && taken) own = taken->GetComponent<Grid>();
+    if (!cb || !own || destroyed || falling || gameObject().layer() != Layer::Ball) return;
+    for (int r = 0; r <= creatorBall::rows; ++r) {
+        for (int c = 0; c < creatorBall::columns; ++c) {
+            if (cb->matrixGrid[static_cast<size_t>(r)][static_cast<size_t>(c)].Get() != own) continue;
+            for (auto [nr, nc] : SlotNeighbours(r, c)) {
+                if (nr < 0 || nr > creatorBall::rows || nc < 0 || nc >= creatorBall::columns) continue;
+                Grid* g = cb->matrixGrid[static_cast<size_t>(nr)][static_cast<size_t>(nc)].Get();
+                GameObject* n = g ? g->busy.Get() : nullptr;
+                ball* nb = n ? n->GetComponent<ball>() : nullptr;
+                if (!nb || nb == this || nb->destroyed || nb->falling || n->layer() != Layer::Ball ||
+                    n->IsBeingDestroyed())
+                    continue;
+                Link(*n);
+                nb->Link(gameObject());
+            }
+            return;
+        }
+    }
 }
 
 void ball::Unlink(const GameObject& other) {
@@ -455,6 +483,9 @@ engine::Sequence ball::PlayHitAnimCor(Vec3 newBallPos, float force, AnimTable* a
     }
     transform().SetLocalPosition(start);
     animStarted = false;
+    // Lists taken while the wave pushed balls aside (the pops right after a landing) may have
+    // missed a neighbour that was out of reach for a moment.
+    RelinkSlotNeighbours();
     co_await engine::WaitForSeconds(0.8f);
     if (setPositionOrigin) {
         if (GameObject* slot = busyMesh.Get()) transform().SetPosition(slot->transform().position());

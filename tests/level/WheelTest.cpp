@@ -146,6 +146,35 @@ TEST_F(WheelTest, AShotTurnsTheWheelWithItsBallsOnTheirSlots) {
     EXPECT_EQ(faults.str(), "");
 }
 
+// Neighbour lists taken while balls are off their slots for a moment (pushed aside by the wave
+// after a landing, or a shot still on its way onto its slot when a pop looks around) are made
+// whole again once the balls are back: every two balls in neighbouring slots list each other.
+TEST_F(WheelTest, ListsTakenWhileBallsAreOffTheirSlotsAreMadeWholeAgain) {
+    constexpr float kBoost = 1000;  // a step that turns the launch ball into a thunder ball
+    struct Case {
+        int level, seed;
+        std::vector<float> steps;
+    };
+    for (const Case& c : {Case{12, 11, {-58.1f}}, Case{16, 13, {13.f, -46.3f, -37.3f, kBoost, -13.3f}}}) {
+        SCOPED_TRACE(c.level);
+        engine::Random::Seed(static_cast<uint64_t>(c.seed));
+        StartLevel(c.level);
+        for (float step : c.steps) {
+            if (step == kBoost) {
+                ASSERT_TRUE(driver.Boost(BoostType::ThunderHBallBoost));
+                continue;
+            }
+            ASSERT_TRUE(driver.Shoot(step));
+            ASSERT_TRUE(driver.Settle(6));
+        }
+        driver.WaitWobble();
+        EXPECT_GT(mainscript::score, 0);
+        std::ostringstream faults;
+        for (const std::string& f : SceneDriver::BoardFaults()) faults << "\n  " << f;
+        EXPECT_EQ(faults.str(), "");
+    }
+}
+
 // Only what still touches the centre ball, through other balls, stays on a wheel: the top rows
 // hold nothing.
 TEST_F(WheelTest, OnlyTheCentreBallHoldsTheWheel) {
