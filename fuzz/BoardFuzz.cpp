@@ -12,6 +12,7 @@
 #include "app/SceneDriver.h"
 #include "level/LevelData.h"
 #include "level/LevelRequest.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Random.h"
@@ -28,13 +29,15 @@ std::filesystem::path g_level;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSilent(true);
+    engine::Audio::SetHeadless(true);
     engine::Resources::SetDataDir(HEXPOP_FUZZ_DATA);
     engine::Resources::LoadProjectSettings();
     engine::Screen::Set(1080, 1920, 420);
     engine::SceneManager::SetLoadInBackground(false);
     // No preferences folder: the store keeps its values in memory.
     engine::PlayerPrefs::Close();
-    g_level = std::filesystem::temp_directory_path() / ("hexpop-fuzz-board-" + std::to_string(::getpid()) + ".txt");
+    g_level =
+        std::filesystem::temp_directory_path() / ("hexpop-fuzz-board-" + std::to_string(::getpid()) + ".txt");
     return 0;
 }
 
