@@ -1,7 +1,8 @@
 // One frame of the real game scene, headless, on boards of 55, 121, 385 and 770 balls: idle
-// (nothing but the scene's own motion) and aiming (the pointer held and moving, so the dotted
-// path and the landing mark are worked out every frame), and the first starter level. The Drawn variants also
-// draw each frame into an offscreen picture of a phone window's size, as a window would.
+// (the board settled, nothing but the scene's own motion), aiming (the pointer held and moving,
+// so the dotted path and the landing mark are worked out every frame) and gliding (the board
+// moving as it does when it scrolls), and the first starter level. The Drawn variants also draw
+// each frame into an offscreen picture of a phone window's size, as a window would.
 #include <unistd.h>
 
 #include <cmath>
@@ -15,7 +16,9 @@
 #include "app/SceneDriver.h"
 #include "level/LevelData.h"
 #include "level/LevelRequest.h"
+#include "level/ObjectNames.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
 #include "platform/device/Random.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Graphics.h"
@@ -80,7 +83,9 @@ void Finish(benchmark::State& state, int balls) {
     engine::PlayerPrefs::Close();
 }
 
-void Run(benchmark::State& state, bool aiming, bool drawn) {
+enum class Mode { Idle, Aiming, Glide };
+
+void Run(benchmark::State& state, Mode mode, bool drawn) {
     int balls = static_cast<int>(state.range(0));
     std::unique_ptr<engine::OffscreenTarget> target;
     if (drawn) {
@@ -93,15 +98,20 @@ void Run(benchmark::State& state, bool aiming, bool drawn) {
     }
     SceneDriver driver;
     driver.Settle(10);
-    driver.Wait(2);  // past the level's opening moves
+    driver.Wait(4);  // past the level's opening moves and the board's first scroll
+    engine::Ref<engine::GameObject> meshes = engine::GameObject::Find(ObjectName::Meshes);
+    engine::Vec3 home = meshes ? meshes->transform().position() : engine::Vec3{};
     int frame = 0;
     uint64_t drawnBefore = engine::Graphics::stats().framesDrawn;
     for (auto _ : state) {
-        if (aiming) {
+        float swing = std::sin(0.05f * static_cast<float>(frame++));
+        if (mode == Mode::Aiming) {
             // Swinging slowly across the board, as a player's hand does.
-            float degrees = 40.f * std::sin(0.05f * static_cast<float>(frame++));
-            driver.Aim(SceneDriver::ShotPoint(degrees));
+            driver.Aim(SceneDriver::ShotPoint(40.f * swing));
         } else {
+            // Up and down by a row, at a scroll's pace.
+            if (mode == Mode::Glide && meshes)
+                meshes->transform().SetPosition(home + engine::Vec3{0, 0.5f * swing, 0});
             driver.Frame();
         }
     }
@@ -115,28 +125,32 @@ void Run(benchmark::State& state, bool aiming, bool drawn) {
 }
 
 void BM_Level1FrameIdle(benchmark::State& state) {
-    Run(state, false, false);
+    Run(state, Mode::Idle, false);
 }
 void BM_Level1FrameAiming(benchmark::State& state) {
-    Run(state, true, false);
+    Run(state, Mode::Aiming, false);
 }
 void BM_GameFrameIdle(benchmark::State& state) {
-    Run(state, false, false);
+    Run(state, Mode::Idle, false);
 }
 void BM_GameFrameAiming(benchmark::State& state) {
-    Run(state, true, false);
+    Run(state, Mode::Aiming, false);
+}
+void BM_GameFrameGlide(benchmark::State& state) {
+    Run(state, Mode::Glide, false);
 }
 void BM_GameFrameIdleDrawn(benchmark::State& state) {
-    Run(state, false, true);
+    Run(state, Mode::Idle, true);
 }
 void BM_GameFrameAimingDrawn(benchmark::State& state) {
-    Run(state, true, true);
+    Run(state, Mode::Aiming, true);
 }
 
 BENCHMARK(BM_Level1FrameIdle)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level1FrameAiming)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameIdle)->Arg(55)->Arg(121)->Arg(385)->Arg(770)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameAiming)->Arg(55)->Arg(121)->Arg(385)->Arg(770)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameGlide)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameIdleDrawn)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameAimingDrawn)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
 

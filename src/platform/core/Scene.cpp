@@ -89,6 +89,25 @@ std::vector<GameObject*> Scene::AllObjects() const {
 
 void Scene::RegisterComponent(Component* c) {
     components_.push_back(c);
+    // Kinds without a hook are never visited for it: most of the board's components have none.
+    const TypeInfo* t = c->type_;
+    if (!t || t->fixedUpdates) fixedUpdaters_.push_back(c);
+    if (!t || t->updates) updaters_.push_back(c);
+    if (!t || t->lateUpdates) lateUpdaters_.push_back(c);
+}
+
+void Scene::ForgetComponents(const auto& dead) {
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+        for (Component*& c : *list) {
+            if (c && dead(c)) c = nullptr;
+        }
+    }
+    componentsDirty_ = true;
+}
+
+void Scene::CompactComponents() {
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*list, nullptr);
+    componentsDirty_ = false;
 }
 
 void Scene::QueueStart(Component* c) {
@@ -116,29 +135,26 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdate() {
-    size_t n = components_.size();
+    size_t n = fixedUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && (!c->type_ || c->type_->fixedUpdates) && c->isActiveAndEnabled())
-            SafeCall(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        Component* c = fixedUpdaters_[i];
+        if (c && c->isActiveAndEnabled()) SafeCall(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
 }
 
 void Scene::RunUpdate() {
-    size_t n = components_.size();
+    size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && (!c->type_ || c->type_->updates) && c->started_ && c->isActiveAndEnabled())
-            SafeCall(*c, "Update", [c] { c->Update(); });
+        Component* c = updaters_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) SafeCall(*c, "Update", [c] { c->Update(); });
     }
 }
 
 void Scene::RunLateUpdate() {
-    size_t n = components_.size();
+    size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && (!c->type_ || c->type_->lateUpdates) && c->started_ && c->isActiveAndEnabled())
-            SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        Component* c = lateUpdaters_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 }
 
@@ -179,10 +195,7 @@ void Scene::FlushDestroyed() {
         if (due.empty()) break;
         FlushBatch(due);
     }
-    if (componentsDirty_) {
-        std::erase(components_, nullptr);
-        componentsDirty_ = false;
-    }
+    if (componentsDirty_) CompactComponents();
     // Every object marked without a delay has just gone.
     markedObjects_ = false;
 }
@@ -197,8 +210,7 @@ void Scene::FlushBatch(const std::vector<Pending>& due) {
             c->SetEnabledNotified(false);
             if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
             sequences::StopOwner(c->GetId(), true, true);
-            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-            componentsDirty_ = true;
+            ForgetComponents([c](const Component* x) { return x == c; });
             std::erase_if(owner->components_, [c](auto& u) { return u.get() == c; });
         }
     }
@@ -206,6 +218,7 @@ void Scene::FlushBatch(const std::vector<Pending>& due) {
 
 void Scene::DestroyNow(GameObject* o) {
     DestroyTree(o);
+    // The hook lists may be being walked: they are compacted at the flush.
     std::erase(components_, nullptr);
 }
 
@@ -231,10 +244,7 @@ void Scene::DestroyTree(GameObject* root) {
     for (GameObject* o : tree) {
         for (auto& c : o->components_) deadComponents.insert(c.get());
     }
-    for (auto& c : components_) {
-        if (c && deadComponents.count(c)) c = nullptr;
-    }
-    componentsDirty_ = true;
+    ForgetComponents([&](const Component* c) { return deadComponents.count(c) > 0; });
     root->transform().Unlink();
     RemoveRoot(root);
     // Children first, so that no object outlives... nothing: all links are cut before deletion.
@@ -253,8 +263,7 @@ void Scene::UnloadAll(bool includeSurvivors) {
     for (auto& r : doomed) {
         if (GameObject* o = r.Get()) DestroyTree(o);
     }
-    std::erase(components_, nullptr);
-    componentsDirty_ = false;
+    CompactComponents();
     if (includeSurvivors) {
         pendingStart_.clear();
         destroyQueue_.clear();

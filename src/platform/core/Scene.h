@@ -65,6 +65,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
+    // The components whose kinds declare each hook, in the order of components_; entries of
+    // destroyed ones turn null until the next flush.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    void ForgetComponents(const auto& dead);
+    void CompactComponents();
     bool markedObjects_ = false;
     std::vector<Ref<Component>> pendingStart_;
     struct Pending {

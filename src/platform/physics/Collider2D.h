@@ -80,6 +80,7 @@ private:
     Ref<Rigidbody2D> body_;         // attachment as of the last sync
     Shape2D built_;                 // the shape in its physics body's frame
     int layer_ = 0;                 // the layer contacts are filtered with
+    uint64_t noBodySince_ = 0;      // PhysicsWorld's body epoch when no body was found above it
 };
 
 }  // namespace engine

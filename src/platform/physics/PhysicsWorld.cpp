@@ -174,6 +174,7 @@ void PhysicsWorld::RegisterBody(Rigidbody2D* rb) {
     if (!bodyByObject_.emplace(&rb->gameObject(), rb).second)
         Log::Warning("{}: a second Rigidbody2D on one object is ignored", rb->Describe());
     structureDirty_ = true;
+    ++bodiesChanged_;
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody2D* rb) {
@@ -187,6 +188,7 @@ void PhysicsWorld::UnregisterBody(Rigidbody2D* rb) {
     auto it = bodyByObject_.find(&rb->gameObject());
     if (it != bodyByObject_.end() && it->second == rb) bodyByObject_.erase(it);
     structureDirty_ = true;
+    ++bodiesChanged_;
 }
 
 void PhysicsWorld::EnableBody(Rigidbody2D* rb) {
@@ -254,12 +256,21 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
 
 // ---- sync ----
 
-Rigidbody2D* PhysicsWorld::FindBodyFor(const Collider2D& c) const {
+uint64_t PhysicsWorld::BodyEpoch() const {
+    return bodiesChanged_ + (Transform::HierarchyEpoch() << 32);
+}
+
+Rigidbody2D* PhysicsWorld::FindBodyFor(Collider2D& c) {
     if (bodyByObject_.empty()) return nullptr;
+    // A body being destroyed never comes back, so "none above" holds until a body registers
+    // or the hierarchy changes.
+    uint64_t epoch = BodyEpoch();
+    if (c.noBodySince_ == epoch) return nullptr;
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
         auto it = bodyByObject_.find(&t->gameObject());
         if (it != bodyByObject_.end() && !it->second->IsBeingDestroyed()) return it->second;
     }
+    c.noBodySince_ = epoch;
     return nullptr;
 }
 
@@ -386,9 +397,11 @@ void PhysicsWorld::TeleportIfMoved(Rigidbody2D& rb) {
     rb.writtenAngle_ = rb.body_->GetAngle();
 }
 
-std::vector<Collider2D*> PhysicsWorld::MovedColliders() {
-    std::vector<Collider2D*> out;
+bool PhysicsWorld::MovedColliders(std::vector<Collider2D*>& out) {
     std::vector<Transform*> open = Transform::TakeWatchedChanges();
+    size_t below = 0;
+    for (const Transform* t : open) below += static_cast<size_t>(t->watchesBelow());
+    if (below * 8 > colliders_.size()) return false;
     while (!open.empty()) {
         Transform* t = open.back();
         open.pop_back();
@@ -405,7 +418,7 @@ std::vector<Collider2D*> PhysicsWorld::MovedColliders() {
             if (child->watchesBelow() > 0) open.push_back(child);
         }
     }
-    return out;
+    return true;
 }
 
 void PhysicsWorld::Sync(bool beforeStep) {
@@ -439,12 +452,19 @@ void PhysicsWorld::Sync(bool beforeStep) {
     } else if (full) {
         // A pass over every collider would change only those whose transforms or settings
         // changed; they are taken in the same order, so the world changes in the same order.
-        std::vector<Collider2D*> changed = MovedColliders();
+        std::vector<Collider2D*> changed;
+        bool found = MovedColliders(changed);
         for (Collider2D* c : queue_) {
             if (!c->moved_) changed.push_back(c);
         }
-        if (changed.size() * 8 > colliders_.size()) {
-            // Most of them (the board moved): a pass in order costs less than sorting.
+        if (!found) {
+            // The board moved: a pass over all of them, where the unmoved ones change nothing.
+            for (Collider2D* c : colliders_) {
+                c->moved_ = false;
+                UpdateCollider(*c);
+            }
+        } else if (changed.size() * 8 > colliders_.size()) {
+            // Most of them: a pass in order costs less than sorting.
             for (Collider2D* c : colliders_) {
                 if (!c->moved_ && !c->queued_) continue;
                 c->moved_ = false;

@@ -95,13 +95,18 @@ private:
     void EnsureWorld();
     void DropWorldIfEmpty();
     void Sync(bool beforeStep);
-    // The colliders below the watched transforms that changed since the last sync.
-    std::vector<Collider2D*> MovedColliders();
+    // The colliders below the watched transforms that changed since the last sync; false,
+    // marking none, when most colliders are below them (the board moved) and a pass over all
+    // of them costs less than finding them.
+    bool MovedColliders(std::vector<Collider2D*>& out);
     void Queue(Collider2D& c);
     void UpdateCollider(Collider2D& c);
     void DropFixture(Collider2D& c);
     void BuildFixture(Collider2D& c, b2Body* body, const Shape2D& local);
-    Rigidbody2D* FindBodyFor(const Collider2D& c) const;
+    Rigidbody2D* FindBodyFor(Collider2D& c);
+    // Rises when the bodies or the hierarchy change, so that FindBodyFor may remember that a
+    // static collider has no body above it.
+    uint64_t BodyEpoch() const;
     Shape2D BodyFrameShape(const Collider2D& c, const Rigidbody2D& rb) const;
     void TeleportIfMoved(Rigidbody2D& rb);
     std::vector<Move> StartMoves(float dt);
@@ -122,6 +127,7 @@ private:
     bool structureDirty_ = false;     // bodies came or went: re-attach every collider
     bool massDirty_ = false;
     bool refilterAll_ = false;
+    uint64_t bodiesChanged_ = 1;  // counts bodies registered and unregistered
     uint64_t syncedEpoch_ = 0;
     uint64_t syncedLayerEpoch_ = 0;          // GameObject::LayerEpoch as of the last look at layers
     std::vector<TriggerPair> triggerPairs_;  // overlapping after the last step, sorted by order

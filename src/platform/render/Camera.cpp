@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ActiveList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/device/Screen.h"
@@ -11,7 +12,16 @@ namespace engine {
 
 HEXPOP_COMPONENT(Camera);
 
+void Camera::ActiveChanged(bool on) {
+    KeepInList(ActiveListOf<Camera>(), on);
+}
+
 Camera* Camera::main() {
+    // Game code asks for it per ball and per frame. With one camera on, the search below can
+    // only find that one (any other tagged object's camera would be on and listed too).
+    const auto& on = ActiveListOf<Camera>().items();
+    if (on.size() == 1 && ActiveList::Usable(*on[0]) && on[0]->isActiveAndEnabled())
+        return static_cast<Camera*>(on[0]);
     for (GameObject* o : GameObject::FindGameObjectsWithTag("MainCamera")) {
         Camera* c = o->GetComponent<Camera>();
         if (c && c->isActiveAndEnabled()) return c;

@@ -28,6 +28,9 @@ public:
     float aspect() const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
+
+protected:
+    void ActiveChanged(bool on) override;
 };
 
 }  // namespace engine

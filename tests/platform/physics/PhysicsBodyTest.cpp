@@ -123,6 +123,37 @@ TEST_F(PhysicsBodyTest, ColliderBelowABodyMovesWithIt) {
     EXPECT_NEAR(rb->velocity().x, 3, 1e-5f);
 }
 
+TEST_F(PhysicsBodyTest, BoardOfStaticCollidersMovesAndTakesBodiesLater) {
+    // Enough static colliders under one parent that its move takes the pass over all of them.
+    auto* board = Object("board", {0, 0});
+    for (int i = 0; i < 20; ++i)
+        Circle("ball" + std::to_string(i), {static_cast<float>(i), 0}, 0.25f, 0, board);
+    auto* loose = Circle("loose", {0, -3}, 0.25f);
+    auto* rider = Object("rider", {0, -6});
+    Body(Circle("seat", {10, -6}, 0.25f), true);  // a body somewhere keeps the search for one going
+    EXPECT_EQ(Physics2D::OverlapCircleAll({5, 0}, 0.1f).size(), 1u);
+
+    board->transform().SetPosition({0, 2, 0});
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({5, 0}, 0.1f).empty());
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({19, 2}, 0.1f)), (std::vector<std::string>{"ball19"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, -3}, 0.1f)), (std::vector<std::string>{"loose"}));
+
+    // Found static once, a collider still joins a body added above it or one it is moved under.
+    auto* ball3 = board->transform().Find("ball3");
+    ASSERT_NE(ball3, nullptr);
+    auto* rb = Body(board->GetComponentInChildren<CircleCollider2D>());
+    rb->SetVelocity({0, -5});
+    loose->transform().SetParent(&rider->transform(), true);
+    Body(rider->AddComponent<CircleCollider2D>(), false)->SetVelocity({5, 0});
+    Frame(10);
+    EXPECT_LT(board->transform().Find("ball0")->position().y, 1.5f);
+    EXPECT_EQ(ball3->position().y, 2.f);  // a sibling, not below the body
+    EXPECT_GT(loose->transform().position().x, 0.5f);
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({3, 2}, 0.1f)), (std::vector<std::string>{"ball3"}));
+    Vec3 at = loose->transform().position();
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({at.x, at.y}, 0.1f)), (std::vector<std::string>{"loose"}));
+}
+
 TEST_F(PhysicsBodyTest, ForcesImpulsesAndMoves) {
     auto step = [] { FrameLoop::RunFrame(0.02f); };  // exactly one fixed step
     auto* a = Circle("a", {0, 0}, 0.5f);
