@@ -6,10 +6,11 @@
 # and the table gives the ratio.
 #
 #   tools/perf/measure.sh [--seconds 20] [--game build/release/hexpop] [--data DIR] [--no-peer]
-#                         [--renderer NAME]
+#                         [--renderer NAME] [--display N]
 #
 # --renderer sets SDL_RENDER_DRIVER for hexpop (opengl, software, ...) to compare the two;
 # --data gives an older build its own data folder, to measure before and after a change.
+# --display N runs hexpop's X server as :N and the peer's as :N+1 (default 91).
 # Needs Xvfb, xdotool and xwd (Debian: xvfb, xdotool, x11-apps).
 set -euo pipefail
 
@@ -20,6 +21,7 @@ peer=/usr/games/frozen-bubble
 use_peer=1
 renderer=""
 data=""
+display=91
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
@@ -27,7 +29,8 @@ while [ $# -gt 0 ]; do
     --no-peer) use_peer=0; shift ;;
     --renderer) renderer="$2"; shift 2 ;;
     --data) data="$2"; shift 2 ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    --display) display="$2"; shift 2 ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -159,11 +162,11 @@ game_cmd() {
 scenario() {
   local key="$1" level="$2" play="$3"
   # shellcheck disable=SC2046
-  run_one "game-$key" 91 "$play" $(game_cmd "$level") &
+  run_one "game-$key" "$display" "$play" $(game_cmd "$level") &
   local a=$!
   local b=""
   if [ "$use_peer" = 1 ]; then
-    run_one "peer-$key" 92 "$play" "$peer" --no-sound --no-fullscreen --level 1 --no-time-limit &
+    run_one "peer-$key" $((display + 1)) "$play" "$peer" --no-sound --no-fullscreen --level 1 --no-time-limit &
     b=$!
   fi
   wait "$a"

@@ -152,7 +152,14 @@ bool Window::Open(const Options& options, std::string* error) {
             s.renderer = nullptr;
         }
     }
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) {
+        // Its picture goes to the window through shared memory; SDL would otherwise upload it
+        // into a GL texture each frame, and on software GL that costs more CPU (and memory)
+        // than the drawing itself.
+        if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!s.renderer) return fail("cannot draw to the window");
     SDL_RendererInfo info;
     s.vsync = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
