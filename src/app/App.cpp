@@ -78,7 +78,7 @@ int App::Run(std::vector<std::string> args) {
     runCmd
         ->add_option("--script", run.script,
                      "commands, one a line: aim X Y, release, shoot DEG, swap, wait S, settle [MAX], "
-                     "check, key K, boost KIND, click PATH, pick N, clock SECONDS, pause, resume, restart, "
+                     "check, key K, boost KIND, buy KIND, click PATH, pick N, clock SECONDS, pause, resume, restart, "
                      "prefs, state, screenshot FILE; '-' reads standard input")
         ->type_name("FILE|-")
         ->check(CommandLine::ReadableFile(true));

@@ -95,12 +95,12 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
             engine::KeyCode k;
             if (w.size() != 2 || !ParseKey(w[1], k)) return fail("needs one of the keys W, L, D, M: key K");
             c.text = w[1];
-        } else if (c.name == "boost") {
+        } else if (c.name == "boost" || c.name == "buy") {
             std::optional<BoostType> kind = w.size() == 2 ? BoostTypeFromName(w[1]) : std::nullopt;
-            if (!kind || *kind == BoostType::FiveBallsBoost || *kind == BoostType::None)
+            if (!kind || *kind == BoostType::None)
                 return fail(
-                    "needs a booster ball kind: boost ColorBallBoost|BombBallBoost|ThunderHBallBoost|"
-                    "ThunderVBallBoost");
+                    "needs a booster kind: " + c.name +
+                    " FiveBallsBoost|ColorBallBoost|BombBallBoost|ThunderHBallBoost|ThunderVBallBoost");
             c.text = w[1];
         } else if (c.name == "pick") {
             if (!numbers(1, 1) || c.numbers[0] < 1 || c.numbers[0] > 99999 ||
@@ -168,10 +168,15 @@ int RunCommand::Run(const Options& o) {
         } else if (c.name == "shoot") {
             if (!driver.Shoot(c.numbers[0]))
                 std::fprintf(stderr, "hexpop run: line %d: no ball was ready to shoot within 5 s\n", c.line);
-        } else if (c.name == "boost") {
-            if (!driver.Boost(*BoostTypeFromName(c.text)))
-                std::fprintf(stderr, "hexpop run: line %d: no ball was ready for the booster within 5 s\n",
-                             c.line);
+        } else if (c.name == "boost" || c.name == "buy") {
+            std::string why;
+            BoostType kind = *BoostTypeFromName(c.text);
+            if (!(c.name == "boost" ? driver.PressBoost(kind, why) : driver.Buy(kind, why))) {
+                ToolContext::Report(
+                    "run", "script line " + std::to_string(c.line) + " (\"" + c.name + "\"): " + why);
+                status = 1;
+                break;
+            }
         } else if (c.name == "swap") {
             if (!driver.Swap())
                 std::fprintf(stderr, "hexpop run: line %d: no swap button \"Change\"\n", c.line);

@@ -175,6 +175,50 @@ bool SceneDriver::Boost(BoostType kind, float maxSeconds) {
     return true;
 }
 
+std::string SceneDriver::BoostButton(BoostType kind) {
+    return std::string(ObjectName::Canvas) + "/BoostBar/" +
+           std::string(kBoostTypeNames[static_cast<size_t>(kind)]);
+}
+
+bool SceneDriver::PressBoost(BoostType kind, std::string& why, float maxSeconds) {
+    // The bar's buttons answer only while play goes on (not in the short wait after a window).
+    auto canUse = [] { return LaunchReady() && GamePlay::Status() == GameState::Playing; };
+    bool ready = canUse();
+    for (float t = 0; !ready && t < maxSeconds; t += frameTime_) {
+        Frame();
+        ready = canUse();
+    }
+    if (!ready) {
+        why = "no ball was ready for a booster in play within " +
+              std::to_string(static_cast<int>(maxSeconds)) + " s";
+        return false;
+    }
+    if (!Click(BoostButton(kind))) {
+        why = "no press reaches the booster button \"" + BoostButton(kind) + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool SceneDriver::Buy(BoostType kind, std::string& why, float maxSeconds) {
+    InitScript* player = InitScript::Instance.Get();
+    if (player && player->Stock(kind) != 0) {
+        why = "the stock of " + std::string(kBoostTypeNames[static_cast<size_t>(kind)]) +
+              " is not empty: use it with boost";
+        return false;
+    }
+    if (!PressBoost(kind, why, maxSeconds)) return false;
+    // The window grows in first.
+    Wait(0.4f);
+    const std::string canvas = std::string(ObjectName::Canvas) + "/";
+    for (const std::string& button :
+         {canvas + "BoostShop/Image/Buy", canvas + "BoosterPanel/Booster_Panel/Image/BuyNow"}) {
+        if (InterfaceProbe::ReachableButton(button)) return Click(button);
+    }
+    why = "no booster shop or panel opened for " + std::string(kBoostTypeNames[static_cast<size_t>(kind)]);
+    return false;
+}
+
 bool SceneDriver::Swap() {
     GameObject* change = GameObject::Find(ObjectName::SwapButton);
     if (!change) return false;
@@ -334,6 +378,14 @@ std::string SceneDriver::StateLine() {
     }
     j["board"] = std::move(board);
     j["specials"] = std::move(specials);
+    json stock = json::object();
+    InitScript* player = InitScript::Instance.Get();
+    for (size_t k = 0; k < kBoostTypeNames.size() - 1; ++k)
+        stock[std::string(kBoostTypeNames[k])] = player ? player->Stock(static_cast<BoostType>(k)) : 0;
+    j["stock"] = std::move(stock);
+    j["boostType"] = std::string(kBoostTypeNames[static_cast<size_t>(m ? m->boostType : BoostType::None)]);
+    j["ActiveBoost"] =
+        std::string(kBoostTypeNames[static_cast<size_t>(player ? player->ActiveBoost : BoostType::None)]);
     j["windows"] = InterfaceProbe::OpenWindows();
     j["buttons"] = InterfaceProbe::ReachableButtons();
     return j.dump();

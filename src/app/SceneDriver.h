@@ -36,9 +36,20 @@ public:
     // (positive to the left), then released. False when no ball became ready in time.
     bool Shoot(float degrees, float maxSeconds = 5);
     // Frames until the launch box holds a ball that may be shot (at most `maxSeconds`), then
-    // turns it into the booster ball of `kind` as the booster buttons do: the launch ball's
+    // turns it into the booster ball of `kind` straight away, stock or not: the launch ball's
     // SetBoost and the controller's boostType. False when no ball became ready in time.
     bool Boost(BoostType kind, float maxSeconds = 5);
+    // As a player does: frames until a ball may be shot, then a press on the launcher bar's
+    // button of `kind` ("Canvas/BoostBar/" + the kind's name). With stock the booster is used;
+    // without, the booster shop or panel opens. False, with the reason, when nothing was pressed.
+    bool PressBoost(BoostType kind, std::string& why, float maxSeconds = 5);
+    // Buys one booster of `kind` with gems and uses it at once, through the window that the
+    // kind's launcher-bar button opens when its stock is 0 (its "use now" button). False, with
+    // the reason, when the stock is not 0 or a press reached nothing; too few gems leave the
+    // gems window open and count as done.
+    bool Buy(BoostType kind, std::string& why, float maxSeconds = 5);
+    // The launcher bar's button of a kind.
+    static std::string BoostButton(BoostType kind);
     // Presses the interface button at that object path where it is drawn and releases it in the
     // next frame, as a finger does. False, pressing nothing, when no press would reach it.
     bool Click(const std::string& path);

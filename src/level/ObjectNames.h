@@ -79,6 +79,11 @@ inline constexpr const char* PanelQuit = "PanelQuit";
 inline constexpr const char* GemsShop = "GemsShop";
 inline constexpr const char* LiveShop = "LiveShop";
 inline constexpr const char* BoosterPanel = "BoosterPanel/Booster_Panel";
+inline constexpr const char* BoostShop = "BoostShop";
+// The end-of-level bonus window, and the mark of a bonus stage on a map level button.
+inline constexpr const char* BonusScene = "BonusScene";
+inline constexpr const char* BonusStageMark = "BonusStage";
+inline constexpr const char* MapLevelPrefix = "Level_";
 inline constexpr const char* Info = "Info";
 inline constexpr const char* PlayMain = "PlayMain";
 // The loading screen, and its bar.

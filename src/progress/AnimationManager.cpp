@@ -24,7 +24,9 @@
 #include "platform/ui/Text.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "progress/BoostShop.h"
 #include "progress/InitScript.h"
+#include "progress/LevelBonusManager.h"
 #include "progress/LevelEditorBase.h"
 #include "progress/LoadLevelManager.h"
 #include "progress/RateUs.h"
@@ -262,11 +264,20 @@ void AnimationManager::BuyGemsPack(GameObject* pack) {
 
 void AnimationManager::Next() {
     SoundBase::Play(0);
+    // Leaving by the next button still passes the bonus of a bonus stage.
+    if (LevelBonusManager* bonus = LevelBonusManager::instance.Get(); bonus && bonus->BonusDue()) {
+        bonus->EnterBonus();
+        return;
+    }
     CloseMenu(true);
 }
 
 void AnimationManager::OnCompleteScenePressed(std::string scene) {
-    // The bonus stage of a level comes with the end-of-level bonus.
+    if (LevelBonusManager* bonus = LevelBonusManager::instance.Get(); bonus && bonus->BonusDue()) {
+        if (scene == SceneName::Game) reload = true;
+        bonus->EnterBonus();
+        return;
+    }
     engine::Log::Debug("Hide Banner");
     LoadScene(scene.empty() ? SceneName::Map : scene, true);
 }
@@ -362,6 +373,40 @@ void AnimationManager::OnFinished() {
 
 void AnimationManager::PlaySoundButton() {
     SoundBase::Play(0);
+}
+
+void AnimationManager::LauncherBoost(BoostType type) {
+    if (GamePlay::Status() != GameState::Playing) return;
+    SoundBase::Play(0);
+    InitScript* player = InitScript::Instance.Get();
+    if (!player) return;
+    if (player->Stock(type) >= 1)
+        player->SpendBoost(type);
+    else
+        OpenBoostShop(type);
+}
+
+void AnimationManager::OpenBoostShop(BoostType type) {
+    SoundBase::Play(0);
+    GameObject* canvas = GameObject::Find(ObjectName::Canvas);
+    engine::Transform* t = canvas ? canvas->transform().Find(ObjectName::BoostShop) : nullptr;
+    BoostShop* shop = t ? t->gameObject().GetComponent<BoostShop>() : nullptr;
+    if (!shop) {
+        engine::Log::Warning("no window \"{}\" in this scene", ObjectName::BoostShop);
+        return;
+    }
+    shop->SetBoost(type);
+}
+
+void AnimationManager::BuyBoost(BoostType type, int price) {
+    InitScript* player = InitScript::Instance.Get();
+    if (InitScript::Gems() < price || !player) {
+        SoundBase::Play(0);
+        OpenWindow(ObjectName::GemsShop, InMap() ? kMapGemsShopPosition : -1);
+        return;
+    }
+    player->BuyBoost(type, 1, price);
+    player->SpendBoost(type);
 }
 
 engine::Sequence AnimationManager::LoadingBar() {

@@ -4,6 +4,7 @@
 #include "level/Prefs.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Sequence.h"
+#include "play/BoostType.h"
 #include "progress/RewardedAdsType.h"
 
 // The level-menu controller on a window of "Canvas" (and on buttons that act for it): the
@@ -72,6 +73,18 @@ public:
     // The end of the window's opening.
     void OnFinished();
     void PlaySoundButton();
+    // Launcher bar: a booster from stock for the ball about to be shot, or the booster shop.
+    void FiveBallsBoost() { LauncherBoost(BoostType::FiveBallsBoost); }
+    void ColorBallBoost() { LauncherBoost(BoostType::ColorBallBoost); }
+    void FireBallBoost() { LauncherBoost(BoostType::BombBallBoost); }
+    void ThunderHBoost() { LauncherBoost(BoostType::ThunderHBallBoost); }
+    void ThunderVBoost() { LauncherBoost(BoostType::ThunderVBallBoost); }
+    static void OpenBoostShop(BoostType type);
+    // One booster of `type` bought for `price` gems and used at once; the gems window when
+    // they are short.
+    static void BuyBoost(BoostType type, int price);
+    // Asks the advert service for a rewarded video that grants `reward` when watched.
+    static void AskForVideo(RewardedAdsType reward);
 
     // Leaves the game scene for `scene`, giving the board pools back first. Until the map
     // scene picks levels, "map" plays the game scene again: the next level after a win, else
@@ -108,7 +121,12 @@ public:
             .Message("CloseMenu", &AnimationManager::CloseWithSound)
             .Message("CloseMenuQuiet", &AnimationManager::CloseQuiet)
             .Message("OnFinished", &AnimationManager::OnFinished)
-            .Message("PlaySoundButton", &AnimationManager::PlaySoundButton);
+            .Message("PlaySoundButton", &AnimationManager::PlaySoundButton)
+            .Message("FiveBallsBoost", &AnimationManager::FiveBallsBoost)
+            .Message("ColorBallBoost", &AnimationManager::ColorBallBoost)
+            .Message("FireBallBoost", &AnimationManager::FireBallBoost)
+            .Message("ThunderHBoost", &AnimationManager::ThunderHBoost)
+            .Message("ThunderVBoost", &AnimationManager::ThunderVBoost);
     }
 
 private:
@@ -121,6 +139,6 @@ private:
     static engine::GameObject* OpenWindow(const char* window, int position = -1);
     // Flips the off mark of a sound switch and stores the volume under `key`.
     static float ToggleVolume(engine::GameObject* Off, const Prefs::FloatKey& key);
-    static void AskForVideo(RewardedAdsType reward);
+    void LauncherBoost(BoostType type);
     engine::Sequence LoadingBar();
 };

@@ -1,5 +1,6 @@
 #include "progress/InitScript.h"
 
+#include "ball/ball.h"
 #include "level/LevelData.h"
 #include "level/ObjectNames.h"
 #include "level/Prefs.h"
@@ -11,10 +12,13 @@
 #include "platform/levelmap/LevelMap.h"
 #include "platform/store/PlayerPrefs.h"
 #include "progress/LevelEditorBase.h"
+#include "play/mainscript.h"
+#include "progress/LevelBonusManager.h"
 #include "progress/LoadLevelManager.h"
 #include "progress/PlayerPrefsMapProgressManager.h"
 #include "progress/StarWindowPlayShow.h"
 #include "progress/WindowPlayOpen.h"
+#include "shooter/LaunchBox.h"
 #include "ui/SoundBase.h"
 #include "ui/TextManager.h"
 #include "ui/TextObject.h"
@@ -36,6 +40,18 @@ bool InMap() {
 }
 std::string Now() {
     return engine::Clock::Now().ToString();
+}
+// The stored stock of each kind, in the order of the kinds.
+const Prefs::IntKey* StockKey(BoostType type) {
+    static const Prefs::IntKey* const keys[] = {&Prefs::FiveBallsBoost, &Prefs::ColorBallBoost,
+                                                &Prefs::BombBallBoost, &Prefs::ThunderHBallBoost,
+                                                &Prefs::ThunderVBallBoost};
+    int i = static_cast<int>(type);
+    return i >= 0 && i < 5 ? keys[i] : nullptr;
+}
+void ShowStock(BoostType type, int n) {
+    if (TextObject* t = TextManager::Find(kBoostTypeNames[static_cast<size_t>(type)]))
+        t->UpdateInfor(std::to_string(n));
 }
 }  // namespace
 
@@ -94,20 +110,29 @@ void InitScript::Awake() {
 
 void InitScript::Start() {
     if (!TextManager::Find(kBoostTypeNames[static_cast<int>(BoostType::BombBallBoost)])) return;
-    for (const Prefs::IntKey* k : {&Prefs::BombBallBoost, &Prefs::ColorBallBoost, &Prefs::ThunderHBallBoost,
-                                   &Prefs::ThunderVBallBoost}) {
-        if (TextObject* t = TextManager::Find(k->name)) t->UpdateInfor(std::to_string(k->Get()));
-    }
+    // The launcher bar shows the more-moves stock as well.
+    for (BoostType k : {BoostType::FiveBallsBoost, BoostType::BombBallBoost, BoostType::ColorBallBoost,
+                        BoostType::ThunderHBallBoost, BoostType::ThunderVBallBoost})
+        ShowStock(k, StockKey(k)->Get());
 }
 
 void InitScript::OnEnable() {
     levelSelected_ = engine::LevelMap::LevelSelected.Add(
         [this](const engine::LevelReachedEventArgs& a) { OnLevelClicked(a); }, &gameObject());
+    // A shot uses up the booster of its ball.
+    ballLaunched_ = ball::onBallLaunched.Add(
+        [this](GameObject*) {
+            BoostActivated = false;
+            boostOnBall_ = false;
+        },
+        &gameObject());
 }
 
 void InitScript::OnDisable() {
     engine::LevelMap::LevelSelected.Remove(levelSelected_);
     levelSelected_ = 0;
+    ball::onBallLaunched.Remove(ballLaunched_);
+    ballLaunched_ = 0;
     Prefs::RestLifeTimer.Set(RestLifeTimer);
     SetLifes(Lifes());
     // Leaving the game scene for the map is no time away: the map's lives timer goes on from
@@ -168,6 +193,65 @@ void InitScript::ReloadBoosts() {
     ThunderVBoost = Prefs::ThunderVBallBoost.Get();
 }
 
+int InitScript::Stock(BoostType type) const {
+    switch (type) {
+        case BoostType::FiveBallsBoost:
+            return FiveBallsBoost;
+        case BoostType::ColorBallBoost:
+            return ColorBallBoost;
+        case BoostType::BombBallBoost:
+            return FireBallBoost;
+        case BoostType::ThunderHBallBoost:
+            return ThunderHBoost;
+        case BoostType::ThunderVBallBoost:
+            return ThunderVBoost;
+        case BoostType::None:
+            break;
+    }
+    return 0;
+}
+
+void InitScript::SpendBoost(BoostType type) {
+    const Prefs::IntKey* key = StockKey(type);
+    if (!key) return;
+    bool special = type != BoostType::FiveBallsBoost;
+    if (BoostActivated && special && boostOnBall_) {
+        // The booster ball it replaces was never shot: it goes back into stock.
+        if (const Prefs::IntKey* back = StockKey(ActiveBoost)) {
+            back->Add(1);
+            ShowStock(ActiveBoost, back->Get());
+        }
+    }
+    BoostActivated = true;
+    if (!special) {
+        LevelData::SetLimitAmount(LevelData::LimitAmount() + 5);
+        LevelData::SetLimitAmountDisplay(LevelData::LimitAmountDisplay() + 5);
+    } else {
+        GameObject* held = LaunchBox::Held(LaunchBox::kCatapult);
+        if (ball* b = held ? held->GetComponent<ball>() : nullptr) {
+            b->SetBoost(type);
+            boostOnBall_ = true;
+        }
+        // A booster ball flies its whole way, not stopping short at the predicted slot.
+        if (mainscript* m = mainscript::Instance.Get()) m->boostType = type;
+        ActiveBoost = type;
+    }
+    key->Add(-1);
+    ShowStock(type, key->Get());
+    PlayerPrefs::Save();
+    ReloadBoosts();
+}
+
+void InitScript::BuyBoost(BoostType type, int count, int price) {
+    const Prefs::IntKey* key = StockKey(type);
+    if (!key) return;
+    SpendGems(price);
+    key->Set(count);
+    ShowStock(type, count);
+    PlayerPrefs::Save();
+    ReloadBoosts();
+}
+
 void InitScript::OnLevelClicked(const engine::LevelReachedEventArgs& args) {
     if (WindowPlayOpen* guard = WindowPlayOpen::instance.Get(); guard && guard->WindowPlayCanOpen()) return;
     engine::Transform* window = PlayWindow();
@@ -180,6 +264,7 @@ void InitScript::OnLevelClicked(const engine::LevelReachedEventArgs& args) {
     Prefs::OpenLevel.Set(n);
     PlayerPrefs::Save();
     openLevel = n;
+    LevelBonusManager::currentLevel = n;
     currentTarget = static_cast<Target>(LevelData::GetTarget(n));
     if (!window) {
         // A map without a play window still plays what is picked, as the window's Play would.

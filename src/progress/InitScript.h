@@ -81,12 +81,24 @@ public:
     // Only while there are lives left.
     void SpendLife(int count);
     void ReloadBoosts();
+    // Uses one booster of `type` from stock: five more moves, or the launch ball turned into
+    // that booster ball. A second booster ball picked before the shot gives the first one back.
+    // No check of the stock: callers check it.
+    void SpendBoost(BoostType type);
+    // Pays `price` gems and sets the stock of `type` to `count`. No check: callers check the gems.
+    void BuyBoost(BoostType type, int count, int price);
+    // The stock of a kind as last read; 0 for None.
+    int Stock(BoostType type) const;
 
     // The level map's level-selected notification: level args.Number was picked.
     void OnLevelClicked(const engine::LevelReachedEventArgs& args);
 
 private:
     uint64_t levelSelected_ = 0;
+    uint64_t ballLaunched_ = 0;
+    // The ball waiting in the launcher carries the booster ActiveBoost; only then does a second
+    // booster ball give one back (a shot ball's booster has been used up).
+    bool boostOnBall_ = false;
 };
 
 }  // namespace InitScriptName

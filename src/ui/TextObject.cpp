@@ -31,4 +31,5 @@ void TextObject::UpdateInfor(const std::string& infor) {
     bool show = n > 0;
     if (auto* badge = gameObject().GetComponentInParent<engine::Image>()) badge->SetEnabled(show);
     if (t) t->SetEnabled(show);
+    if (engine::GameObject* mark = emptyMark.Get()) mark->SetActive(!show);
 }

@@ -14,6 +14,8 @@ public:
     std::string nameText;
     // Shows a booster's stock: the number and its badge hide when the stock is 0.
     bool useForBooster = false;
+    // Shown instead of the badge when the stock is 0 (the "+" that offers a purchase).
+    engine::Ref<engine::GameObject> emptyMark;
     // Set once the display has registered.
     bool add = false;
 
@@ -27,7 +29,9 @@ public:
 
     template <class B>
     static void Reflect(B& b) {
-        b.Field("nameText", &TextObject::nameText).Field("useForBooster", &TextObject::useForBooster);
+        b.Field("nameText", &TextObject::nameText)
+            .Field("useForBooster", &TextObject::useForBooster)
+            .Field("emptyMark", &TextObject::emptyMark);
     }
 
 private:

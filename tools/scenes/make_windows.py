@@ -363,6 +363,124 @@ def mode_panel():
     return window("ModePanel", "TARGET", "window_panel_small", (860, 760), content, extra=[comp])
 
 
+# ---------- boosters and the end-of-level bonus ----------
+BOOSTERS = [("FiveBallsBoost", "booster_moves", "FiveBallsBoost"), ("ColorBallBoost", "ball_rainbow", "ColorBallBoost"),
+            ("BombBallBoost", "ball_bomb", "FireBallBoost"), ("ThunderHBallBoost", "ball_thunderh", None),
+            ("ThunderVBallBoost", "ball_thunderv", None)]
+BOOST_TITLES = ["MORE MOVES", "RAINBOW BUBBLE", "BOMB BUBBLE", "HORIZONTAL BUBBLE", "VERTICAL BUBBLE"]
+BOOST_TEXTS = ["FIVE MORE MOVES\nFOR THIS LEVEL", "POP BUBBLE OF\nANY COLORS\nAROUND IT", "USE FIRE\nBALL WILL\nPOP ANY BUBBLE",
+               "POP BUBBLE OF\nANY COLOR IN\nHORIZONTAL LINE", "POP BUBBLE OF\nANY COLOR IN\nVERTICAL LINE"]
+BOOST_PRICES = [8, 10, 10, 10, 10]
+
+
+def text(name, value, pos, size, font_size, color=WHITE, align="MiddleCenter", wrap=False, extra=None):
+    return obj(name, [rect(pos, size), {"type": "Text", "text": value, "font": FONT, "fontSize": font_size,
+                                        "alignment": align, "wrap": wrap, "color": color,
+                                        "raycastTarget": False}] + (extra or []))
+
+
+def boost_bar():
+    # The launcher bar: a button per booster kind with its stock on a badge, or a "+" when
+    # there is none. The first three are the level-menu controller's; the thunder kinds go
+    # through the booster panel.
+    xs = [(0, 60), (1, 170), (2, 280), (3, -170), (4, -60)]
+    kids = []
+    for i, x in xs:
+        name, icon, handler = BOOSTERS[i]
+        anchor = (0, 0) if x > 0 else (1, 0)
+        comps = [rect((x, 62), (104, 104), anchor=anchor),
+                 {"type": "Image", "raycastTarget": True, "sprite": "booster_button"}]
+        if handler:
+            comps.append({"type": "AnimationManager", "PlayOnEnable": False})
+            comps.append({"type": "Button", "messageTarget": ".", "clickMessage": handler})
+            comps[-1]["messageTarget"] = name
+        else:
+            comps.append({"type": "Button"})
+            comps.append({"type": "BoosterButton", "boostType": i})
+        plus = image("Plus", "icon_plus", (34, 34), (46, 46), active=False)
+        count = text("Count", "0", (0, 0), (44, 40), 28,
+                     extra=[{"type": "TextObject", "nameText": name, "useForBooster": True,
+                             "emptyMark": name + "/Plus"}])
+        badge = image("Badge", "booster_badge", (34, 34), (46, 46), [count])
+        kids.append(obj(name, comps, [image("Icon", icon, (0, 2), (74, 74), preserveAspect=True), badge, plus]))
+    return obj("BoostBar", [rect(stretch=True)], kids)
+
+
+def boost_shop():
+    content = [image("Icon", "booster_moves", (0, 135), (180, 180), preserveAspect=True)]
+    content.append(text("Description", BOOST_TEXTS[0], (0, -45), (640, 170), 40, PALE, wrap=True))
+    buy_kids = [image("GemIcon", "icon_gem", (60, 6), (56, 56), preserveAspect=True),
+                text("Price", "8", (125, 6), (80, 60), 44, align="MiddleLeft")]
+    buy_kids += label("Label", "USE", (-70, 6), (200, 100), 48)
+    content.append(obj("Buy", [rect((0, -225), (460, 130)),
+                               {"type": "Image", "raycastTarget": True, "sprite": "button_green"},
+                               {"type": "Button", "messageTarget": ".", "clickMessage": "BuyBoost"}], buy_kids))
+    shop = {"type": "BoostShop", "icons": [b[1] for b in BOOSTERS], "titles": BOOST_TITLES,
+            "descriptions": BOOST_TEXTS, "prices": BOOST_PRICES, "icon": "Image/Icon",
+            "title": "Image/Ribbon/Title", "description": "Image/Description", "price": "Image/Buy/Price"}
+    w = window("BoostShop", "BOOSTER", "window_panel_small", (860, 760), content, extra=[shop])
+    # The title shows the kind offered: no shadow copy to fall behind.
+    ribbon = w["children"][0]["children"][0]
+    ribbon["children"] = [c for c in ribbon["children"] if c["name"] != "TitleShadow"]
+    return w
+
+
+def booster_panel():
+    content = [image("Icon", "booster_moves", (-230, 200), (180, 180), preserveAspect=True)]
+    content.append(text("Description", "", (110, 200), (440, 220), 36, PALE, align="MiddleLeft", wrap=True))
+
+    def offer(name, y, amount, price, message, argument=None, sprite="button_orange"):
+        kids = [image("GemIcon", "icon_gem", (70, 6), (56, 56), preserveAspect=True),
+                text(name + "Price", str(price), (140, 6), (90, 60), 44, align="MiddleLeft")]
+        kids += label("Label", amount, (-90, 6), (260, 100), 44)
+        b = {"type": "Button", "messageTarget": ".", "clickMessage": message}
+        if argument:
+            b["clickArgument"] = argument
+        return obj(name, [rect((0, y), (560, 130)), {"type": "Image", "raycastTarget": True, "sprite": sprite}, b],
+                   kids)
+    content.append(offer("Buy1", -10, "x1", 12, "PurchaseBooster", "1"))
+    content.append(offer("Buy3", -160, "x3", 30, "PurchaseBooster", "3"))
+    content.append(offer("BuyNow", -310, "USE NOW", 6, "PurchaseBoosterNow", sprite="button_green"))
+    w = window("Booster_Panel", "BOOSTER", "window_panel", (860, 1000), content, close="CancelBuyBooster")
+    w["children"][1]["components"][-1]["messageTarget"] = "."
+    ribbon = w["children"][0]["children"][0]
+    ribbon["children"] = [c for c in ribbon["children"] if c["name"] != "TitleShadow"]
+    panel = {"type": "BoosterPanel", "Title": "Booster_Panel/Image/Ribbon/Title",
+             "Description": "Booster_Panel/Image/Description",
+             "Boost1Price": "Booster_Panel/Image/Buy1/Buy1Price", "Boost3Price": "Booster_Panel/Image/Buy3/Buy3Price",
+             "Icon": "Booster_Panel/Image/Icon", "IconMoreBall": "booster_moves", "IconRaimbow": "ball_rainbow",
+             "IconBomb": "ball_bomb", "IconThunderH": "ball_thunderh", "IconThunderV": "ball_thunderv",
+             "boosterPanel": "Booster_Panel"}
+    return obj("BoosterPanel", [rect(stretch=True), panel], [w])
+
+
+def bonus_window():
+    # The bonus stage's window, under the component that decides when it shows.
+    content = [image("Glow", "bonus_glow", (0, 170), (420, 420)),
+               image("Picture", "ball_rainbow", (0, 170), (230, 230), preserveAspect=True)]
+    content += label("Caption", "BONUS STAGE!", (0, 380), (640, 70), 44, GOLD)
+    content.append(text("Description", "", (0, -60), (640, 160), 38, PALE, wrap=True))
+    content.append(button("Collect", "button_blue", (-170, -250), (300, 130), "OnCloseScenePressed", target=".",
+                          text="TAKE 1", font_size=46))
+    x2 = button("CollectX2", "button_purple", (170, -250), (300, 130), "OnGetRewardPressed", target=".",
+                text="     x2", font_size=46)
+    x2["children"].insert(0, image("Video", "icon_video", (-70, 6), (80, 80), preserveAspect=True))
+    content.append(x2)
+    w = window("BonusScene", "YOUR GIFT", "window_panel", (860, 1000), content, close=None)
+    manager = {"type": "LevelBonusManager", "window": "BonusScene/Image/Picture", "bonusScene": "BonusScene",
+               "buttonCollectX2": "BonusScene/Image/CollectX2",
+               "Sprites": ["ball_rainbow", "ball_bomb", "ball_thunderh", "ball_thunderv"],
+               "inforBooster": ["A RAINBOW BUBBLE\nFOR YOUR STOCK", "A BOMB BUBBLE\nFOR YOUR STOCK",
+                                "A HORIZONTAL BUBBLE\nFOR YOUR STOCK", "A VERTICAL BUBBLE\nFOR YOUR STOCK"],
+               "txt_inforBooster": "BonusScene/Image/Description"}
+    # The buttons speak to the component above the window.
+    for b in w["children"][0]["children"]:
+        for c in b.get("components", []):
+            if c.get("type") == "Button":
+                c["messageTarget"] = "."
+    return obj("LevelBonus", [rect(stretch=True), manager], [w])
+
+
 def write(rel, o):
     path = os.path.join(OUT, rel + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -402,3 +520,7 @@ write("Windows/LoadingPanel", loading_screen("LoadingPanel", controller=False))
 write("Scene/MapCanvas", map_canvas())
 write("Windows/PreTutorial", mode_picture())
 write("Windows/ModePanel", mode_panel())
+write("Scene/BoostBar", boost_bar())
+write("Windows/BoostShop", boost_shop())
+write("Windows/BoosterPanel", booster_panel())
+write("Windows/BonusScene", bonus_window())
