@@ -1,5 +1,6 @@
 #include "progress/BoosterPanel.h"
 
+#include "level/ObjectNames.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -59,6 +60,12 @@ void BoosterPanel::PurchaseBooster(int BoostNum) {
         player->BuyBoost(boosterType, BoostNum == 1 ? 1 : 3, price);
         HideOffer();
     } else {
+        if (!buyCoinsPanel) {
+            // The gems window of the scene, when the scene data names none.
+            engine::GameObject* canvas = engine::GameObject::Find(ObjectName::Canvas);
+            engine::Transform* t = canvas ? canvas->transform().Find(ObjectName::GemsShop) : nullptr;
+            if (t) buyCoinsPanel = &t->gameObject();
+        }
         Show(buyCoinsPanel.Get());
     }
 }

@@ -40,6 +40,8 @@ void SetState(GameState s) {
 void LevelBonusManager::Awake() {
     instance = this;
     if (hideUIWorldMap) return;
+    // From the looks stream: a bonus drawn in every game scene must not shift the balls' colours.
+    engine::Random::LooksScope looks;
     reward = Sprites.empty() ? 0 : engine::Random::Range(0, static_cast<int>(Sprites.size()));
     if (engine::Text* t = txt_inforBooster.Get(); t && reward < static_cast<int>(inforBooster.size()))
         t->text = inforBooster[static_cast<size_t>(reward)];

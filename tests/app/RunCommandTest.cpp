@@ -62,11 +62,20 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
     const nlohmann::ordered_json& last = lines[2];
     std::vector<std::string> keys;
     for (auto& [k, v] : first.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"time", "frame", "scene", "lives", "gems", "openLevel",
-                                              "livesText", "GameStatus", "score", "stars", "TargetCounter",
-                                              "TotalTargets", "limitAmount", "limitAmountDisplay", "ComboCount",
-                                              "launch", "next", "angle", "board", "specials", "windows",
-                                              "buttons"}));
+    const std::vector<std::string> expected = {"time",          "frame",
+                                               "scene",         "lives",
+                                               "gems",          "openLevel",
+                                               "livesText",     "GameStatus",
+                                               "score",         "stars",
+                                               "TargetCounter", "TotalTargets",
+                                               "limitAmount",   "limitAmountDisplay",
+                                               "ComboCount",    "launch",
+                                               "next",          "angle",
+                                               "board",         "specials",
+                                               "stock",         "boostType",
+                                               "ActiveBoost",   "windows",
+                                               "buttons"};
+    EXPECT_EQ(keys, expected);
     EXPECT_EQ(first["GameStatus"], "Playing");
     EXPECT_EQ(first["TotalTargets"], 11);
     EXPECT_EQ(first["limitAmountDisplay"], 20);
@@ -87,11 +96,11 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
     EXPECT_EQ(lines[1], lines[2]) << "the closing line repeats the state after the last command";
 }
 
-TEST_F(RunScriptTest, BoostTurnsTheLaunchBallAndTheStateListsTheMarkedBoardBalls) {
+TEST_F(RunScriptTest, ABoughtBoosterTurnsTheLaunchBallAndTheStateListsTheMarkedBoardBalls) {
     // Row 2 of the fixture holds a chained red ball at column 2 and a spider ball at column 3.
     std::string level = std::string(HEXPOP_SOURCE_DIR) + "/tests/data/levels/kinds.txt";
     std::string out, err;
-    ASSERT_EQ(Run(level, Script("boost BombBallBoost\nstate\n"), out, err), 0) << err;
+    ASSERT_EQ(Run(level, Script("buy BombBallBoost\nstate\n"), out, err), 0) << err;
     auto lines = Lines(out);
     ASSERT_EQ(lines.size(), 2u) << out;
     const nlohmann::ordered_json& s = lines[0];
@@ -133,7 +142,7 @@ TEST_F(RunScriptTest, AMalformedLineStopsBeforeAnythingRunsAndIsNamed) {
         {"key Q\n", "line 1"},
         {"settle 1 2\n", "line 1"},
         {"boost Rainbow\n", "line 1"},
-        {"wait 1\nboost FiveBallsBoost\n", "line 2"},
+        {"wait 1\nbuy None\n", "line 2"},
         {"pick 0\n", "line 1"},
         {"state\npick 2.5\n", "line 2"},
         {"clock soon\n", "line 1"},
@@ -211,6 +220,39 @@ TEST_F(RunScriptTest, TheJourneyOfANewPlayerThroughTheRunner) {
     EXPECT_EQ(lines[5]["livesText"], "FULL");
     EXPECT_GE(lines[6]["Level1Stars"], 1);
     EXPECT_GT(lines[6]["Score1"], 0);
+}
+
+TEST_F(RunScriptTest, TheBoostersScriptBuysAndUsesEveryBoosterAndWinsABonus) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int status =
+        hexpop::App::Run({"run", "--level", "7", "--seed", "3", "--prefs", (dir / "prefs").string(),
+                          "--script", std::string(HEXPOP_SOURCE_DIR) + "/tests/data/scripts/boosters.txt",
+                          "--data", HEXPOP_SOURCE_DATA_DIR});
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, 0) << err;
+    auto lines = Lines(out);
+    ASSERT_EQ(lines.size(), 8u) << out;
+    // Five more moves for 8 gems.
+    EXPECT_EQ(lines[1]["gems"], 42);
+    EXPECT_EQ(lines[1]["limitAmountDisplay"], lines[0]["limitAmountDisplay"].get<int>() + 5);
+    // Then a rainbow and a bomb for 10 each and a horizontal thunder for 6.
+    EXPECT_EQ(lines[2]["gems"], 16);
+    EXPECT_EQ(lines[2]["ActiveBoost"], "ThunderHBallBoost");
+    // One into stock for 12, then used from it.
+    EXPECT_EQ(lines[3]["gems"], 4);
+    EXPECT_EQ(lines[3]["stock"]["ThunderVBallBoost"], 1);
+    EXPECT_EQ(lines[4]["stock"]["ThunderVBallBoost"], 0);
+    EXPECT_EQ(lines[4]["launch"], "Ball");
+    EXPECT_EQ(lines[4]["ActiveBoost"], "ThunderVBallBoost");
+    for (const auto& [kind, n] : lines[4]["stock"].items()) EXPECT_EQ(n, 0) << kind;
+    // The bonus window, and one booster of its kind after closing it, back on the map.
+    EXPECT_EQ(lines[5]["windows"], nlohmann::ordered_json::parse(R"(["BonusScene"])"));
+    EXPECT_EQ(lines[6]["scene"], "map");
+    int total = 0;
+    for (const auto& [kind, n] : lines[6]["stock"].items()) total += n.get<int>();
+    EXPECT_EQ(total, 1);
 }
 
 }  // namespace

@@ -348,7 +348,9 @@ TEST(GameStateRunnerTest, TheRunnersKeyCommandWinsAndLoses) {
         std::array<char, 4096> buf{};
         while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
         EXPECT_EQ(pclose(p), 0);
-        auto last = nlohmann::json::parse(out.substr(out.rfind('{')));
+        // The closing state line is the last line.
+        size_t end = out.find_last_not_of('\n');
+        auto last = nlohmann::json::parse(out.substr(out.rfind('\n', end) + 1));
         EXPECT_EQ(last["GameStatus"], c.state) << c.key;
     }
 }

@@ -45,7 +45,7 @@ TEST_F(AimTest, TheCannonTurnsTowardsThePointerAndNoFurtherThanSixtyFiveDegrees)
         {{0, 4}, 0},          {{-2, 2}, 45}, {{2, 2 * std::sqrt(3.f)}, -30},
         {{-3.3f, 0.3f}, 65},   // far left, barely above the cannon
         {{2.1f, 0.05f}, -65},  // far right
-        {{-3, -1.2f}, 65},     // below on the left still turns left
+        {{-3, -0.8f}, 65},     // below on the left (above the booster buttons) still turns left
         {{0, -1}, -65},        // straight down wraps to the right-hand limit
     };
     for (const Case& c : cases) {

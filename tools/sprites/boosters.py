@@ -1,5 +1,5 @@
 # Generator of the booster and bonus sprites in data/sprites (the launcher bar's button, the
-# more-moves icon, the stock badge, the bonus window's glow and gift, the map's bonus mark):
+# more-moves icon, the stock badge, the bonus window's glow, the map's bonus mark (a gift)):
 #   python3 tools/sprites/boosters.py data/sprites
 # Same look as gen.py: soft gradients lit from the top left, a darker rim, a white gloss cap.
 import sys
@@ -81,6 +81,5 @@ def bonus_glow():
 booster_button()
 booster_moves()
 booster_badge()
-gift("bonus_gift", 200)
 gift("bonus_mark", 40)
 bonus_glow()
