@@ -422,6 +422,8 @@ def boost_shop():
     # The title shows the kind offered: no shadow copy to fall behind.
     ribbon = w["children"][0]["children"][0]
     ribbon["children"] = [c for c in ribbon["children"] if c["name"] != "TitleShadow"]
+    # Sized for the longest kind's title.
+    ribbon["children"][0]["components"][1]["fontSize"] = 44
     return w
 
 
@@ -445,6 +447,7 @@ def booster_panel():
     w["children"][1]["components"][-1]["messageTarget"] = "."
     ribbon = w["children"][0]["children"][0]
     ribbon["children"] = [c for c in ribbon["children"] if c["name"] != "TitleShadow"]
+    ribbon["children"][0]["components"][1]["fontSize"] = 44
     panel = {"type": "BoosterPanel", "Title": "Booster_Panel/Image/Ribbon/Title",
              "Description": "Booster_Panel/Image/Description",
              "Boost1Price": "Booster_Panel/Image/Buy1/Buy1Price", "Boost3Price": "Booster_Panel/Image/Buy3/Buy3Price",
