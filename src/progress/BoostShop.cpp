@@ -23,6 +23,14 @@ void BoostShop::Update() {
         g->SetGameStatus(GameState::Pause);
 }
 
+void BoostShop::OnDisable() {
+    // Closed without buying: no booster is picked, so the next shot stops at its predicted slot.
+    if (!bought_)
+        if (mainscript* m = mainscript::Instance.Get(); m && m->boostType == boostType)
+            m->boostType = BoostType::None;
+    bought_ = false;
+}
+
 void BoostShop::SetBoost(BoostType type) {
     if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Pause);
     boostType = type;
@@ -40,6 +48,7 @@ void BoostShop::BuyBoost() {
     if (!p) return;
     bool affordable = InitScript::Gems() >= *p;
     // Closing first gives play back, so the booster reaches the ball waiting in the launcher.
+    bought_ = affordable;
     if (affordable)
         if (auto* w = GetComponent<AnimationManager>()) w->CloseMenu(true);
     AnimationManager::BuyBoost(boostType, *p);

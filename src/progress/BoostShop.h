@@ -22,6 +22,7 @@ public:
     BoostType boostType = BoostType::None;
 
     void Update() override;
+    void OnDisable() override;
     void SetBoost(BoostType type);
     void BuyBoost();
 
@@ -37,4 +38,7 @@ public:
             .Field("price", &BoostShop::price)
             .Message("BuyBoost", &BoostShop::BuyBoost);
     }
+
+private:
+    bool bought_ = false;
 };

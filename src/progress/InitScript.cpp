@@ -226,6 +226,9 @@ void InitScript::SpendBoost(BoostType type) {
     if (!special) {
         LevelData::SetLimitAmount(LevelData::LimitAmount() + 5);
         LevelData::SetLimitAmountDisplay(LevelData::LimitAmountDisplay() + 5);
+        // No booster ball comes of it: the ball waiting keeps what it is.
+        if (mainscript* m = mainscript::Instance.Get(); m && m->boostType == BoostType::FiveBallsBoost)
+            m->boostType = boostOnBall_ ? ActiveBoost : BoostType::None;
     } else {
         GameObject* held = LaunchBox::Held(LaunchBox::kCatapult);
         if (ball* b = held ? held->GetComponent<ball>() : nullptr) {

@@ -179,6 +179,7 @@ TEST_F(BoostersTest, ABoosterBallReplacedBeforeItsShotComesBackAndOnlyThen) {
         for (size_t i = 0; i < 5; ++i)
             EXPECT_EQ(Stored(static_cast<BoostType>(i)), c.stockAfter[i]) << kKeys[i];
         EXPECT_TRUE(LaunchShows(c.onBall));
+        EXPECT_EQ(Controller().boostType, c.onBall);
     }
 }
 
