@@ -67,6 +67,7 @@ int App::Run(std::vector<std::string> args) {
     app.add_flag("--headless", game.headless, "run without a window or sound until stopped");
     CommandLine::AddVerbose(app);
     CommandLine::AddClock(app);
+    CommandLine::AddSafeArea(app);
     command = [&] { return GameCommand::Run(game); };
 
     RunCommand::Options run;
@@ -87,6 +88,7 @@ int App::Run(std::vector<std::string> args) {
     CommandLine::AddData(*runCmd, run.data);
     CommandLine::AddVerbose(*runCmd);
     CommandLine::AddClock(*runCmd);
+    CommandLine::AddSafeArea(*runCmd);
     runCmd->final_callback([&] { command = [&] { return RunCommand::Run(run); }; });
 
     AutoplayCommand::Options autoplay;
@@ -126,6 +128,7 @@ int App::Run(std::vector<std::string> args) {
     CommandLine::AddPrefs(*shotCmd, shot.prefs, "the preferences folder (default: a temporary one)");
     CommandLine::AddVerbose(*shotCmd);
     CommandLine::AddClock(*shotCmd);
+    CommandLine::AddSafeArea(*shotCmd);
     shotCmd->final_callback([&] {
         ScreenshotCommand::ParseSize(size, shot.width, shot.height);
         command = [&] { return ScreenshotCommand::Run(shot); };

@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Clock.h"
+#include "platform/device/Screen.h"
 
 namespace hexpop {
 namespace {
@@ -190,6 +191,41 @@ CLI::Option* CommandLine::AddClock(CLI::App& app) {
             "the device clock's date and time at the start (default: the system's)")
         ->type_name("\"YYYY-MM-DD HH:MM:SS\"")
         ->check(CLI::Validator(date, ""));
+}
+
+bool CommandLine::ParseSafeArea(const std::string& s, float out[4]) {
+    size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t comma = s.find(',', at);
+        if ((comma == std::string::npos) != (i == 3)) return false;
+        std::string part = s.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        if (part.empty() || part.size() > 4 || part.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        int v = std::stoi(part);
+        if (v > 8192) return false;
+        out[i] = static_cast<float>(v);
+        at = comma + 1;
+    }
+    return true;
+}
+
+CLI::Option* CommandLine::AddSafeArea(CLI::App& app) {
+    auto check = [](std::string& s) -> std::string {
+        float b[4];
+        return ParseSafeArea(s, b)
+                   ? std::string()
+                   : "needs T,B,L,R: four whole numbers of pixels from 0 to 8192, got \"" + s + "\"";
+    };
+    return app
+        .add_option_function<std::string>(
+            "--safe-area",
+            [](const std::string& s) {
+                float b[4];
+                if (ParseSafeArea(s, b)) engine::Screen::SetSafeInsets({b[0], b[1], b[2], b[3]});
+            },
+            "unsafe bands at the screen's top, bottom, left and right, in pixels (a phone's notch)")
+        ->type_name("T,B,L,R")
+        ->check(CLI::Validator(check, ""));
 }
 
 CLI::Option* CommandLine::AddVerbose(CLI::App& app) {

@@ -40,6 +40,11 @@ public:
                                    double max, const std::string& what);
     // --clock "YYYY-MM-DD HH:MM:SS": sets the device clock (the lives timer follows it) from then on.
     static CLI::Option* AddClock(CLI::App& app);
+    // --safe-area T,B,L,R: the unsafe bands of a phone's screen in pixels (top, bottom, left,
+    // right), standing in for a notch the desktop has not got; kept as the window resizes.
+    static CLI::Option* AddSafeArea(CLI::App& app);
+    // "132,102,0,0" into the four bands; false unless four whole numbers from 0 to 8192.
+    static bool ParseSafeArea(const std::string& s, float out[4]);
     // --verbose: the game's debug lines on standard error.
     static CLI::Option* AddVerbose(CLI::App& app);
 

@@ -129,6 +129,8 @@ ToolContext::~ToolContext() {
     if (!setup_.silent) engine::Audio::Shutdown();
     engine::PlayerPrefs::Close();
     engine::SceneManager::SetLoadInBackground(true);
+    // --safe-area holds for this run only.
+    engine::Screen::SetSafeInsets({});
     signals_.reset();
     if (tempPrefs_) {
         std::error_code ec;

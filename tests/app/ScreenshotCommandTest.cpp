@@ -70,16 +70,19 @@ TEST_F(ScreenshotTest, DemoSceneIsAPictureOfTheAskedSize) {
 TEST_F(ScreenshotTest, BadArgumentsAreUsageErrors) {
     const std::string out = (dir / "x.png").string();
     const std::string bad[] = {
-        "screenshot --scene demo",                             // no --out
-        "screenshot --out " + out,                             // no --scene
-        "screenshot --scene demo --size 0x10 --out " + out,    // an empty picture
-        "screenshot --scene demo --size wide --out " + out,    // not a size
-        "screenshot --scene demo --after -1 --out " + out,     // time runs forward
-        "screenshot --scene demo --after soon --out " + out,   // not a number
-        "screenshot --scene demo --level three --out " + out,  // not a number
-        "screenshot --scene demo --colour red --out " + out,   // an unknown flag
-        "screenshot --out " + out + " --scene",                // a flag without its value
-        "--frobnicate",                                        // the game's own flags too
+        "screenshot --scene demo",                                      // no --out
+        "screenshot --out " + out,                                      // no --scene
+        "screenshot --scene demo --size 0x10 --out " + out,             // an empty picture
+        "screenshot --scene demo --size wide --out " + out,             // not a size
+        "screenshot --scene demo --after -1 --out " + out,              // time runs forward
+        "screenshot --scene demo --after soon --out " + out,            // not a number
+        "screenshot --scene demo --level three --out " + out,           // not a number
+        "screenshot --scene demo --colour red --out " + out,            // an unknown flag
+        "screenshot --scene demo --safe-area 1,2,3 --out " + out,       // four bands
+        "screenshot --scene demo --safe-area 1,2,3,-4 --out " + out,    // none negative
+        "screenshot --scene demo --safe-area 1,2,3,9000 --out " + out,  // none past 8192
+        "screenshot --out " + out + " --scene",                         // a flag without its value
+        "--frobnicate",                                                 // the game's own flags too
         "--scene",
     };
     for (const std::string& args : bad) {
@@ -88,6 +91,28 @@ TEST_F(ScreenshotTest, BadArgumentsAreUsageErrors) {
         EXPECT_NE(Err().find("usage"), std::string::npos) << Err();
     }
     EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(ScreenshotTest, ASafeAreaMovesTheTopBarOutOfTheNotch) {
+    // The pixel 40 rows down the middle: the board's water without a notch, the bar with one.
+    auto pixelBelowTheTop = [&](const std::string& extra) -> uint32_t {
+        fs::path png = dir / "game.png";
+        EXPECT_EQ(Run("screenshot --scene game --level 1 --size 270x585 --out " + png.string() + " --data " +
+                      HEXPOP_SOURCE_DATA_DIR + extra),
+                  0)
+            << Err();
+        SDL_Surface* raw = IMG_Load(png.string().c_str());
+        if (!raw) return 0;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + 40 * s->pitch + 135 * 4;
+        uint32_t rgb = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+        SDL_FreeSurface(s);
+        return rgb;
+    };
+    const uint32_t bar = 0x091634;
+    EXPECT_NE(pixelBelowTheTop(""), bar);
+    EXPECT_EQ(pixelBelowTheTop(" --safe-area 40,20,0,0"), bar);
 }
 
 TEST_F(ScreenshotTest, UnknownSceneFailsWithItsName) {

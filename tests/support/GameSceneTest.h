@@ -20,6 +20,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
+        engine::Screen::SetSafeInsets({});
         engine::Screen::Set(1080, 1920, 420);
         engine::Random::Seed(7);
         LevelData::ResetForTests();

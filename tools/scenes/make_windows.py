@@ -305,7 +305,9 @@ def map_top_bar():
     for k in kids:
         k["components"][0]["anchorMin"] = [0.5, 1]
         k["components"][0]["anchorMax"] = [0.5, 1]
-    return obj("TopBar", [rect(stretch=True)], kids)
+    # Out of a notch's way on phones that have one.
+    safe = {"type": "ScreenSafeHelper", "tallScreen": True, "ratioFromCanvas": True}
+    return obj("TopBar", [rect(stretch=True), safe], kids)
 
 
 def map_canvas():
@@ -314,6 +316,7 @@ def map_canvas():
     comps = [{"type": "Canvas", "sortingOrder": 0, "maxAspect": 0.5625},
              {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
               "matchWidthOrHeight": 0},
+             {"type": "CanvasScaleHelper"},
              {"type": "TextManager"},
              {"type": "NumberSpriteManager", "numbers": ["map_digit_%d" % d for d in range(10)]}]
     kids = [map_top_bar()]

@@ -657,33 +657,6 @@ def wall_side():
     svg("wall_side", 24, 1000, b, d)
 wall_side()
 
-def game_background():
-    d = (linear("bgs", 0, 0, 0, 1000, [(0, "#081330"), (0.3, "#0f2d5c"), (0.62, "#155a86"), (0.85, "#1c7c9e"), (1, "#2790a8")])
-         + linear("bgr", 0, 0, 0, 760, [(0, "#cfefff", 0.13), (1, "#cfefff", 0)])
-         + linear("bgh1", 0, 760, 0, 1000, [(0, "#1a6f8e"), (1, "#12506e")])
-         + linear("bgh2", 0, 840, 0, 1000, [(0, "#0f4a66"), (1, "#0b3a54")])
-         + radial("bgb", 0, 0, 1, [(0, "#8fd8ff", 0.16), (1, "#8fd8ff", 0)], extra="") .replace('gradientUnits="userSpaceOnUse" cx="0" cy="0" r="1"', 'cx="0.5" cy="0.5" r="0.5"'))
-    b = '  <rect x="0" y="0" width="600" height="1000" fill="url(#bgs)"/>\n'
-    for (x0, w0, x1, w1) in ((90, 50, 10, 170), (250, 40, 250, 150), (400, 60, 480, 190), (530, 30, 600, 110)):
-        b += f'  <path d="M {x0} 0 L {x0 + w0} 0 L {x1 + w1} 760 L {x1} 760 Z" fill="url(#bgr)"/>\n'
-    for (x, y, r) in ((80, 330, 90), (500, 220, 120), (320, 560, 110), (140, 720, 80), (540, 640, 70)):
-        b += f'  <circle cx="{x}" cy="{y}" r="{r}" fill="url(#bgb)"/>\n'
-    b += '  <path d="M 0 820 C 80 770 170 770 250 800 C 330 830 400 760 480 770 C 540 778 580 800 600 790 L 600 1000 L 0 1000 Z" fill="url(#bgh1)" fill-opacity="0.75"/>\n'
-    # seaweed swaying up from the bed
-    for (x, h, c) in ((60, 170, "#1d8a7a"), (92, 120, "#177566"), (510, 190, "#1d8a7a"), (548, 130, "#177566"), (300, 90, "#177566")):
-        top = 900 - h
-        b += (f'  <path d="M {x} 910 C {x - 18} {900 - h*0.3} {x + 22} {900 - h*0.6} {x} {top} C {x + 6} {900 - h*0.6} {x - 8} {900 - h*0.3} {x + 12} 910 Z" '
-              f'fill="{c}" fill-opacity="0.55"/>\n')
-    b += '  <path d="M 0 880 C 100 850 190 870 270 890 C 360 912 430 860 520 866 C 560 869 585 880 600 878 L 600 1000 L 0 1000 Z" fill="url(#bgh2)"/>\n'
-    for (x, y, r) in ((40, 950, 26), (150, 975, 34), (420, 960, 30), (560, 940, 22)):
-        b += f'  <ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r*0.55}" fill="#0f5470" fill-opacity="0.6"/>\n'
-    for (x, y, r) in ((70, 520, 6), (84, 490, 3.5), (520, 460, 7), (534, 424, 4), (512, 396, 2.6), (300, 700, 5), (312, 672, 3),
-                      (200, 300, 4), (420, 340, 3), (460, 600, 4.5), (130, 640, 3)):
-        b += f'  <circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" fill-opacity="0.05" stroke="#d8f4ff" stroke-opacity="0.28" stroke-width="1.2"/>\n'
-        b += f'  <circle cx="{f(x - r*0.35)}" cy="{f(y - r*0.35)}" r="{f(r*0.3)}" fill="#ffffff" fill-opacity="0.35"/>\n'
-    svg("game_background", 600, 1000, b, d)
-game_background()
-
 def muzzle_flash():
     d = (radial("mfg", 40, 40, 40, [(0, "#ffffff", 0.95), (0.3, "#fff2a0", 0.7), (0.65, "#ffb030", 0.25), (1, "#ff8a1a", 0)])
          + radial("mfs", 40, 40, 34, [(0, "#ffffff"), (0.35, "#fff6b0"), (1, "#ffb020")]))

@@ -6,6 +6,16 @@
 
 namespace engine {
 
+// The unsafe bands along the screen's edges, in pixels: a notch at the top, a home bar at the
+// bottom, rounded corners at the sides.
+struct SafeInsets {
+    float top = 0;
+    float bottom = 0;
+    float left = 0;
+    float right = 0;
+    bool operator==(const SafeInsets&) const = default;
+};
+
 class Screen {
 public:
     static int width();
@@ -14,10 +24,14 @@ public:
     static Rect safeArea();
 
     // Sizes below 1 pixel become 1 and a non-positive density keeps the previous one.
-    // Resets the safe area to the whole screen.
+    // The safe area becomes the screen less the insets (the whole screen without them).
     static void Set(int width, int height, float dpi);
     static void SetSafeArea(Rect area);
-    // Back to the defaults: 1080 x 1920 at 420 dpi, safe area the whole screen.
+    // A desktop window has no notch: the insets stand in for a phone's, kept across resizes.
+    // Bands wider than the screen leave a safe area of at least 1 pixel.
+    static void SetSafeInsets(SafeInsets insets);
+    static SafeInsets safeInsets();
+    // Back to the defaults: 1080 x 1920 at 420 dpi, no insets, safe area the whole screen.
     static void Reset();
 };
 

@@ -32,6 +32,22 @@ TEST_F(ScreenTest, DefaultsAndSettingTheSizeResetsTheSafeArea) {
     EXPECT_EQ(Screen::dpi(), 320.0f);
 }
 
+TEST_F(ScreenTest, InsetsShapeTheSafeAreaAcrossResizes) {
+    Screen::SetSafeInsets({.top = 132, .bottom = 102, .left = 0, .right = 0});
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 102, 1080, 1686}));
+    // A resized window keeps its stand-in notch.
+    Screen::Set(1125, 2436, 460);
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 102, 1125, 2202}));
+    Screen::SetSafeInsets({.top = 0, .bottom = 0, .left = 40, .right = 60});
+    EXPECT_EQ(Screen::safeArea(), (Rect{40, 0, 1025, 2436}));
+    // Bands that meet leave a 1-pixel safe area rather than a negative one.
+    Screen::Set(100, 100, 0);
+    Screen::SetSafeInsets({.top = 80, .bottom = 80, .left = 500, .right = 0});
+    EXPECT_EQ(Screen::safeArea(), (Rect{99, 80, 1, 1}));
+    Screen::Reset();
+    EXPECT_EQ(Screen::safeInsets(), SafeInsets{});
+}
+
 TEST(RectTest, ContainsIsHalfOpen) {
     const Rect r{10, 20, 100, 50};
     EXPECT_TRUE(r.Contains(10, 20));
