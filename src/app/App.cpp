@@ -89,7 +89,15 @@ int App::Run(std::vector<std::string> args) {
     CommandLine::AddVerbose(*runCmd);
     CommandLine::AddClock(*runCmd);
     CommandLine::AddSafeArea(*runCmd);
-    runCmd->final_callback([&] { command = [&] { return RunCommand::Run(run); }; });
+    std::string runSize = "1080x1920";
+    runCmd->add_option("--size", runSize, "the screen's size in pixels")
+        ->type_name("WxH")
+        ->check(SizeCheck())
+        ->capture_default_str();
+    runCmd->final_callback([&] {
+        ScreenshotCommand::ParseSize(runSize, run.width, run.height);
+        command = [&] { return RunCommand::Run(run); };
+    });
 
     AutoplayCommand::Options autoplay;
     CLI::App* autoCmd =

@@ -147,7 +147,7 @@ int RunCommand::Run(const Options& o) {
                      .prefs = o.prefs,
                      .level = o.level,
                      .seed = o.seed,
-                     .screen = ToolContext::Setup::Screen{1080, 1920, 420}});
+                     .screen = ToolContext::Setup::Screen{o.width, o.height, 420}});
     SceneDriver driver(o.frameTime);
     const std::string scene = o.scene.empty() ? std::string(SceneName::Game) : o.scene;
     auto start = [&] {

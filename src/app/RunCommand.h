@@ -47,6 +47,8 @@ public:
         std::filesystem::path prefs;
         std::filesystem::path data;
         float frameTime = 1.f / 60.f;
+        // The screen the scene fits and `screenshot` draws, in pixels.
+        int width = 1080, height = 1920;
     };
     struct Command {
         std::string name;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/InterfaceProbe.h"
 #include "level/MeshRegister.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Screen.h"
@@ -13,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "play/mainscript.h"
@@ -216,6 +218,30 @@ TEST_F(ScreenFitTest, TheScoreBarsTipRidesTheFillAndHidesNearItsEnds) {
         float f = fill->fillAmount;
         EXPECT_EQ(tip.GetComponent<engine::Image>()->enabled(), c.shown);
         EXPECT_NEAR(tip.GetComponent<engine::RectTransform>()->anchoredPosition.x, 4 + width * f, 1e-3);
+    }
+}
+
+TEST_F(ScreenFitTest, OnATabletAnOpenWindowCoversTheSidesAndHidesThePauseButton) {
+    Use(kShapes[4]);
+    StartLevel(1);
+    Wait(1);
+    for (const char* w :
+         {"MenuPause", "MenuPreGameOver", "MenuGameOver", "MenuComplete", "LiveShop", "GemsShop"}) {
+        SCOPED_TRACE(w);
+        Ui(w)->SetActive(true);
+        Wait(0.4f);
+        // Only the window's own buttons take a press: the pause button is behind it.
+        std::string prefix = std::string("Canvas/") + w + "/";
+        for (const std::string& b : InterfaceProbe::ReachableButtons())
+            EXPECT_EQ(b.rfind(prefix, 0), 0u) << b;
+        // Beside the interface's column, over the board, a press meets the window's cover.
+        engine::Input::QueuePointerDown(3, 512);
+        Frame();
+        EXPECT_TRUE(engine::EventSystem::IsPointerOverUI());
+        engine::Input::QueuePointerUp(3, 512);
+        Frame();
+        Ui(w)->SetActive(false);
+        Frame();
     }
 }
 

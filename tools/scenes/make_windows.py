@@ -27,6 +27,14 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), stret
             "anchoredPosition": [num(v) for v in pos], "sizeDelta": [num(v) for v in size]}
 
 
+def cover():
+    # A window's cover: the whole canvas and far beside it, so that the sides of a wide screen
+    # (where the canvas is a narrower column) dim and take presses too.
+    r = rect(stretch=True)
+    r["sizeDelta"] = [4000, 0]
+    return r
+
+
 def obj(name, components, children=None, active=True):
     o = {"name": name}
     if not active:
@@ -98,7 +106,7 @@ def window(name, title, panel, panel_size, content, close="CloseMenu", extra=Non
     manager = {"type": "AnimationManager"}
     if not play_on_enable:
         manager["PlayOnEnable"] = False
-    comps = [rect(stretch=True), {"type": "Image", "raycastTarget": True, "color": "#020a1ec0"}, grow(), manager]
+    comps = [cover(), {"type": "Image", "raycastTarget": True, "color": "#020a1ec0"}, grow(), manager]
     return obj(name, comps + (extra or []), children, active)
 
 
@@ -275,7 +283,7 @@ def loading_screen(name="LoadLevelAsync", controller=True):
              enumerate([("ball_red", -200), ("ball_yellow", 0), ("ball_blue", 200)], 1)]
     kids += label("Title", "LOADING", (0, -170), (800, 110), 80, WHITE)
     kids.append(bar)
-    comps = [rect(stretch=True), {"type": "Image", "raycastTarget": True, "color": "#0a2654ff"}]
+    comps = [cover(), {"type": "Image", "raycastTarget": True, "color": "#0a2654ff"}]
     if controller:
         comps.append({"type": "AnimationManager", "PlayOnEnable": False})
     return obj(name, comps, kids, active=False)
@@ -339,7 +347,7 @@ def mode_picture():
         {"property": "localScale.x", "tangents": "smooth", "keys": keys, "path": "Picture"},
         {"property": "localScale.y", "tangents": "smooth", "keys": keys, "path": "Picture"}]}]}
     pictures = ["mode_vertical", "mode_rounded", "mode_animals", "mode_key"]
-    return obj("PreTutorial", [rect(stretch=True), {"type": "Image", "raycastTarget": True, "color": "#020a1ed8"},
+    return obj("PreTutorial", [cover(), {"type": "Image", "raycastTarget": True, "color": "#020a1ed8"},
                                anim, {"type": "PreTutorial", "pictures": pictures}], kids, active=False)
 
 
