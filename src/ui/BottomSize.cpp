@@ -1,9 +1,11 @@
 #include "ui/BottomSize.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 #include "ui/ScreenShape.h"
 
 HEXPOP_COMPONENT(BottomSize);
@@ -30,6 +32,15 @@ const BottomSize::Fit* BottomSize::For(float aspect) {
     return nullptr;
 }
 
+float BottomSize::ViewAspect() {
+    float aspect = ScreenShape::Aspect();
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || cam->orthographicSize <= 0 || cam->orthographicSize == 5) return aspect;
+    double a =
+        static_cast<double>(engine::Screen::height()) / engine::Screen::width() * 5 / cam->orthographicSize;
+    return static_cast<float>(std::nearbyint(a * 100.0) / 100.0);
+}
+
 void BottomSize::Start() {
     scenePosition_ = transform().localPosition();
     sceneScale_ = transform().localScale();
@@ -37,13 +48,18 @@ void BottomSize::Start() {
 }
 
 void BottomSize::LateUpdate() {
-    if (engine::Screen::width() != width_ || engine::Screen::height() != height_) Apply();
+    engine::Camera* cam = engine::Camera::main();
+    if (engine::Screen::width() != width_ || engine::Screen::height() != height_ ||
+        (cam && cam->orthographicSize != cameraSize_))
+        Apply();
 }
 
 void BottomSize::Apply() {
     width_ = engine::Screen::width();
     height_ = engine::Screen::height();
-    if (const Fit* f = For(ScreenShape::Aspect())) {
+    engine::Camera* cam = engine::Camera::main();
+    cameraSize_ = cam ? cam->orthographicSize : 0;
+    if (const Fit* f = For(ViewAspect())) {
         transform().SetLocalPosition(f->position);
         transform().SetLocalScale({f->scale, f->scale, f->scale});
     } else {

@@ -141,9 +141,19 @@ TEST_F(ScreenFitTest, AResizedWindowRefitsTheInterfaceAndTheGround) {
         Use(s);
         Frame();
         ExpectInterfaceFits(s, "Canvas/TopBar");
-        ExpectGroundFits(s);
-        // The backdrop covers the view at every shape.
         engine::Camera* cam = engine::Camera::main();
+        float halfW = cam->orthographicSize * static_cast<float>(s.w) / static_cast<float>(s.h);
+        // The ground spans the view's width and reaches below its bottom edge, also where the
+        // camera has opened its height to keep the board in view (a landscape window shows it
+        // as a band under the board).
+        engine::Transform& ground = Find("Ground").transform();
+        float gs = ground.localScale().x, gx = ground.localPosition().x, gy = ground.localPosition().y;
+        if (s.h > s.w) {
+            EXPECT_LE(gx - 6.7f * gs, -halfW);
+            EXPECT_GE(gx + 6.7f * gs, halfW);
+        }
+        EXPECT_LE(gy - 6.8f * gs, -cam->orthographicSize);
+        // The backdrop covers the view at every shape.
         auto* bg = Find("Background").GetComponent<engine::SpriteRenderer>();
         float viewH = 2 * cam->orthographicSize;
         float viewW = viewH * static_cast<float>(s.w) / static_cast<float>(s.h);

@@ -646,15 +646,17 @@ def border_top():
 border_top()
 
 def wall_side():
+    # Tall enough (24 units) for a window resized narrow, where the camera shows more height.
+    H = 2400
     d = linear("wsb", 0, 0, 24, 0, [(0, "#141c50"), (0.35, "#3a4ea8"), (0.55, "#2a3a8c"), (1, "#141c50")])
-    b = '  <rect x="0" y="0" width="24" height="1000" fill="url(#wsb)"/>\n'
-    b += '  <rect x="0" y="0" width="2.4" height="1000" fill="#e0a020" fill-opacity="0.85"/>\n'
-    b += '  <rect x="21.6" y="0" width="2.4" height="1000" fill="#e0a020" fill-opacity="0.85"/>\n'
-    b += '  <rect x="7" y="0" width="1.2" height="1000" fill="#a8b8ff" fill-opacity="0.35"/>\n'
-    for y in range(50, 1000, 100):
+    b = f'  <rect x="0" y="0" width="24" height="{H}" fill="url(#wsb)"/>\n'
+    b += f'  <rect x="0" y="0" width="2.4" height="{H}" fill="#e0a020" fill-opacity="0.85"/>\n'
+    b += f'  <rect x="21.6" y="0" width="2.4" height="{H}" fill="#e0a020" fill-opacity="0.85"/>\n'
+    b += f'  <rect x="7" y="0" width="1.2" height="{H}" fill="#a8b8ff" fill-opacity="0.35"/>\n'
+    for y in range(50, H, 100):
         b += f'  <circle cx="12" cy="{y}" r="3" fill="#ffe68a" stroke="#6b4000" stroke-width="1"/>\n'
         b += f'  <circle cx="11.2" cy="{y - 0.8}" r="1" fill="#ffffff" fill-opacity="0.9"/>\n'
-    svg("wall_side", 24, 1000, b, d)
+    svg("wall_side", 24, H, b, d)
 wall_side()
 
 def muzzle_flash():
