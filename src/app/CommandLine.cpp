@@ -211,7 +211,7 @@ bool CommandLine::ParseSafeArea(const std::string& s, float out[4]) {
 
 CLI::Option* CommandLine::AddSafeArea(CLI::App& app) {
     auto check = [](std::string& s) -> std::string {
-        float b[4];
+        float b[4] = {};
         return ParseSafeArea(s, b)
                    ? std::string()
                    : "needs T,B,L,R: four whole numbers of pixels from 0 to 8192, got \"" + s + "\"";
@@ -220,7 +220,7 @@ CLI::Option* CommandLine::AddSafeArea(CLI::App& app) {
         .add_option_function<std::string>(
             "--safe-area",
             [](const std::string& s) {
-                float b[4];
+                float b[4] = {};
                 if (ParseSafeArea(s, b)) engine::Screen::SetSafeInsets({b[0], b[1], b[2], b[3]});
             },
             "unsafe bands at the screen's top, bottom, left and right, in pixels (a phone's notch)")
