@@ -95,6 +95,8 @@ int GameCommand::Run(const Options& o) {
     // --clock gives the game its start time; from there the clock runs as a device's would.
     engine::Clock::RunOn();
     std::string scene = !o.scene.empty() ? o.scene : o.level.empty() ? SceneName::Map : SceneName::Game;
+    // House adverts stand in for an advertising network on the desktop.
+    AdServiceGuard ads;
     if (!ctx.LoadScene(scene)) return 1;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -115,6 +115,11 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
         } else if (c.name == "click") {
             if (w.size() != 2) return fail("needs the object path of a button: click PATH");
             c.text = w[1];
+        } else if (c.name == "ad") {
+            if (w.size() != 2 || (w[1] != "finish" && w[1] != "skip" && w[1] != "fail" && w[1] != "ready" &&
+                                  w[1] != "unready"))
+                return fail("needs what happens to the advert: ad finish|skip|fail|ready|unready");
+            c.text = w[1];
         } else {
             return fail("unknown command");
         }
@@ -149,6 +154,8 @@ int RunCommand::Run(const Options& o) {
                      .seed = o.seed,
                      .screen = ToolContext::Setup::Screen{o.width, o.height, 420}});
     SceneDriver driver(o.frameTime);
+    // The house adverts, which the script ends with "ad".
+    AdServiceGuard ads;
     const std::string scene = o.scene.empty() ? std::string(SceneName::Game) : o.scene;
     auto start = [&] {
         // Scripts may press the developer keys whatever the build.
@@ -205,6 +212,11 @@ int RunCommand::Run(const Options& o) {
                 status = 1;
                 break;
             }
+        } else if (c.name == "ad") {
+            if (!SceneDriver::Advert(c.text))
+                std::fprintf(stderr, "hexpop run: line %d: no advert on screen to %s\n", c.line,
+                             c.text.c_str());
+            driver.Frame();
         } else if (c.name == "pick") {
             int n = static_cast<int>(c.numbers[0]);
             if (!SceneDriver::Pick(n))

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsEvents.h"
 #include "app/InterfaceProbe.h"
 #include "ball/ball.h"
 #include "level/Grid.h"
@@ -17,6 +18,7 @@
 #include "level/Prefs.h"
 #include "level/Tags.h"
 #include "level/creatorBall.h"
+#include "platform/ads/LocalAdService.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Scene.h"
@@ -388,12 +390,33 @@ std::string SceneDriver::StateLine() {
         std::string(kBoostTypeNames[static_cast<size_t>(player ? player->ActiveBoost : BoostType::None)]);
     j["windows"] = InterfaceProbe::OpenWindows();
     j["buttons"] = InterfaceProbe::ReachableButtons();
+    j["pendingReward"] = AdsEvents::RewardName(AdsEvents::currentReward);
+    engine::AdService& ads = engine::AdService::Current();
+    auto* local = engine::LocalAdService::Active();
+    auto showing = local ? local->showing() : engine::LocalAdService::Showing::None;
+    j["advert"] = showing == engine::LocalAdService::Showing::Interstitial ? json("interstitial")
+                  : showing == engine::LocalAdService::Showing::Video      ? json("video")
+                                                                           : json(nullptr);
+    j["banner"] = ads.IsBannerShowing();
     return j.dump();
 }
 
 bool SceneDriver::Pick(int level) {
     engine::LevelMap* map = engine::LevelMap::instance.Get();
     return map && map->Pick(level);
+}
+
+bool SceneDriver::Advert(const std::string& what) {
+    engine::LocalAdService* ads = engine::LocalAdService::Active();
+    if (!ads) return false;
+    if (what == "ready" || what == "unready") {
+        ads->settings().videoReady = ads->settings().interstitialReady = what == "ready";
+        return true;
+    }
+    if (what == "finish") return ads->Finish();
+    if (what == "skip") return ads->Skip();
+    if (what == "fail") return ads->Fail();
+    return false;
 }
 
 std::string SceneDriver::PrefsLine() {

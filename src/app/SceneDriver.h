@@ -76,12 +76,18 @@ public:
     // Picks level `level` on the scene's level map as a tap would; false without a map, or for a
     // locked or missing level.
     static bool Pick(int level);
+    // Ends the house advert on screen as the player or the network would ("finish": watched to
+    // the end and closed, "skip": closed by the player first, "fail": dropped by the network), or
+    // makes adverts available or not ("ready", "unready"). False when there is no house advert
+    // service, or no advert on screen to end.
+    static bool Advert(const std::string& what);
     // The whole preferences store as one JSON object, key to value.
     static std::string PrefsLine();
     // {"time":…,"frame":…,"scene":"game","lives":5,"gems":50,"openLevel":1,"livesText":"FULL",
     //  "GameStatus":"Playing",…,"board":[[row,col,"tag"],…],
     //  "specials":[[row,col,"chain"|"spider"|"fireBall"|"isThunderV"],…],
-    //  "windows":["MenuPause",…],"buttons":["Canvas/MenuPause/Close",…]}
+    //  "windows":["MenuPause",…],"buttons":["Canvas/MenuPause/Close",…],
+    //  "pendingReward":"GetGems"|"None","advert":"interstitial"|"video"|null,"banner":false}
     static std::string StateLine();
 
 private:

@@ -12,6 +12,7 @@
 
 #include "app/CommandLine.h"
 #include "level/Prefs.h"
+#include "platform/ads/LocalAdService.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -163,6 +164,14 @@ void ToolContext::Report(const std::string& message) const {
 void ToolContext::Report(const std::string& command, const std::string& message) {
     std::fprintf(stderr, "hexpop%s%s: %s\n", command.empty() ? "" : " ", command.c_str(),
                  CommandLine::Printable(message).c_str());
+}
+
+AdServiceGuard::AdServiceGuard() {
+    engine::AdService::Install(std::make_unique<engine::LocalAdService>());
+}
+
+AdServiceGuard::~AdServiceGuard() {
+    engine::AdService::Install(nullptr);
 }
 
 }  // namespace hexpop

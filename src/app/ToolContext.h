@@ -15,6 +15,15 @@ namespace hexpop {
 // folder and the project's settings, a preferences folder (a temporary one, removed again,
 // unless one is given), the audio, the screen, the random source, and the level to play with
 // the scene load that plays it. One context at a time.
+// Installs the desktop's house adverts for its lifetime (the game and the runner; other tools
+// and the tests see no advertising network).
+struct AdServiceGuard {
+    AdServiceGuard();
+    ~AdServiceGuard();
+    AdServiceGuard(const AdServiceGuard&) = delete;
+    AdServiceGuard& operator=(const AdServiceGuard&) = delete;
+};
+
 class ToolContext {
 public:
     struct Setup {

@@ -78,6 +78,9 @@ inline constexpr const char* PanelPauseMenu = "PanelPauseMenu";
 inline constexpr const char* PanelQuit = "PanelQuit";
 inline constexpr const char* GemsShop = "GemsShop";
 inline constexpr const char* LiveShop = "LiveShop";
+// The burst of gold a gems video shows, and the object of the advert placements.
+inline constexpr const char* EffGold = "eff_gold";
+inline constexpr const char* AdsEvents = "AdsEvents";
 inline constexpr const char* BoosterPanel = "BoosterPanel/Booster_Panel";
 inline constexpr const char* BoostShop = "BoostShop";
 // The end-of-level bonus window, and the mark of a bonus stage on a map level button.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsEvents.h"
 #include "ball/ball.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
@@ -98,6 +99,7 @@ void GamePlay::SetGameStatus(GameState v) {
         return;
     }
     // The advert placements hear of the change first, once they exist.
+    if (AdsEvents::THIS) AdsEvents::CheckAdsEvents(v);
     switch (v) {
         case GameState::GameOver:
             StopAllCoroutines();
@@ -141,14 +143,20 @@ engine::Sequence GamePlay::LoseAction() {
         if (GameObject* window = CanvasChild(ObjectName::MenuPreGameOver)) {
             window->SetActive(true);
             engine::Transform* panel = window->transform().GetChild(3);
-            if (!secondChance) engine::Log::Debug("Show Second Chance When Has Ads");
+            // The second chance is offered only while a video can be shown for it.
+            bool offer = secondChance && AdsEvents::GetRewardedVideoReady();
+            if (!offer) engine::Log::Debug("Show Second Chance When Has Ads");
             if (panel) {
                 auto* p = panel->gameObject().GetComponent<engine::RectTransform>();
                 engine::Transform* first = panel->GetChild(0);
                 auto* f = first ? first->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-                if (secondChance && p && f) f->anchoredPosition = {p->anchoredPosition.x, 125};
-                if (engine::Transform* third = panel->GetChild(2))
-                    third->gameObject().SetActive(!secondChance);
+                if (offer && p && f) f->anchoredPosition = {p->anchoredPosition.x, 125};
+                if (first) first->gameObject().SetActive(offer);
+                // The moves for gems make room below the offer, where the gems balance was.
+                engine::Transform* second = panel->GetChild(1);
+                auto* b = second ? second->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+                if (b) b->anchoredPosition.y = offer ? -40.f : 40.f;
+                if (engine::Transform* third = panel->GetChild(2)) third->gameObject().SetActive(!offer);
             }
         }
     }

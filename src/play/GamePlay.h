@@ -22,7 +22,8 @@ public:
     GameState gameStatus = GameState::Playing;
     // The win sequence has been started in this level; only ManualActiveWinGame clears it.
     bool winStarted = false;
-    // The continue window offers the second-chance advert.
+    // The continue window offers the second-chance advert (when a video is ready); cleared once
+    // the second chance has been granted, so that a level gets one.
     bool secondChance = false;
     // Raised at the start of the win sequence, at the start of the lose screen and at the end
     // of the win sequence.

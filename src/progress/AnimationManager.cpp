@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsEvents.h"
 #include "level/BallMeshRegister.h"
 #include "level/LevelData.h"
 #include "level/MeshRegister.h"
@@ -192,20 +193,24 @@ void AnimationManager::GoOnFailed() {
     gameObject().SetActive(false);
 }
 
+void AnimationManager::AskForVideo(RewardedAdsType reward) {
+    AdsEvents::RequestReward(reward);
+}
+
 void AnimationManager::OnSecondChancePressed() {
     if (secondChance) return;
     secondChance = true;
-    AskForVideo(RewardedAdsType::GetSecondChance);
+    AdsEvents::RequestReward(RewardedAdsType::GetSecondChance);
 }
 
 void AnimationManager::ShowAds() {
     SoundBase::Play(0);
     if (Is(ObjectName::GemsShop))
-        AskForVideo(RewardedAdsType::GetGems);
+        AdsEvents::RequestReward(RewardedAdsType::GetGems);
     else if (Is(ObjectName::LiveShop))
-        AskForVideo(RewardedAdsType::GetLifes);
+        AdsEvents::RequestReward(RewardedAdsType::GetLifes);
     else if (Is(ObjectName::MenuPreGameOver))
-        AskForVideo(RewardedAdsType::GetGoOn);
+        AdsEvents::RequestReward(RewardedAdsType::GetGoOn);
     if (!Is(ObjectName::MenuPreGameOver)) CloseMenu(true);
 }
 

@@ -23,8 +23,6 @@ public:
     static inline engine::Ref<AnimationManager> instance;
     // After the bonus stage, load the game scene again instead of the map.
     static inline bool reload = false;
-    // The reward of the last video asked for, until the advert service grants it.
-    static inline RewardedAdsType pendingReward = RewardedAdsType::None;
 
     // Play the opening swish when the window opens.
     bool PlayOnEnable = true;

@@ -74,7 +74,8 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
                                                "board",         "specials",
                                                "stock",         "boostType",
                                                "ActiveBoost",   "windows",
-                                               "buttons"};
+                                               "buttons",       "pendingReward",
+                                               "advert",        "banner"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(first["GameStatus"], "Playing");
     EXPECT_EQ(first["TotalTargets"], 11);
@@ -147,6 +148,8 @@ TEST_F(RunScriptTest, AMalformedLineStopsBeforeAnythingRunsAndIsNamed) {
         {"state\npick 2.5\n", "line 2"},
         {"clock soon\n", "line 1"},
         {"restart now\n", "line 1"},
+        {"state\nad watch\n", "line 2"},
+        {"ad\n", "line 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

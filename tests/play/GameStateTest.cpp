@@ -5,6 +5,7 @@
 
 #include "ball/ball.h"
 #include "level/Grid.h"
+#include "platform/ads/LocalAdService.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -229,13 +230,20 @@ TEST_F(GameStateTest, TheOutOfMovesCheckIsCancelledByMovesAnEmptyBoardOrAHold) {
 }
 
 TEST_F(GameStateTest, TheLossOpensTheContinueWindowAndArrangesItsOffers) {
-    for (bool secondChance : {false, true}) {
-        SCOPED_TRACE(secondChance ? "second chance" : "no second chance");
+    // The second chance is offered when the scene says so and a video can be shown for it.
+    struct Case {
+        bool secondChance, videoReady;
+    };
+    for (Case c : {Case{false, true}, Case{true, false}, Case{true, true}}) {
+        bool offer = c.secondChance && c.videoReady;
+        SCOPED_TRACE(std::string(c.secondChance ? "second chance" : "no second chance") +
+                     (c.videoReady ? ", video ready" : ", no video"));
+        engine::AdService::Install(c.videoReady ? std::make_unique<engine::LocalAdService>() : nullptr);
         if (MeshRegister* pool = MeshRegister::instance.Get()) pool->Reset();
         StartSmall({});
         losses = 0;
         Listen();
-        Holder().secondChance = secondChance;
+        Holder().secondChance = c.secondChance;
         engine::LogCapture log;
         Key(KeyCode::L);
         EXPECT_EQ(LevelData::LimitAmount(), 0);
@@ -247,15 +255,17 @@ TEST_F(GameStateTest, TheLossOpensTheContinueWindowAndArrangesItsOffers) {
         ASSERT_TRUE(Shown("MenuPreGameOver"));
         engine::Transform& offers = *Ui("MenuPreGameOver")->transform().GetChild(3);
         EXPECT_EQ(offers.gameObject().name, "Offers");
-        EXPECT_EQ(offers.GetChild(2)->gameObject().activeSelf(), !secondChance);
-        EXPECT_EQ(log.Contains("Show Second Chance When Has Ads"), !secondChance);
+        EXPECT_EQ(offers.GetChild(0)->gameObject().activeSelf(), offer);
+        EXPECT_EQ(offers.GetChild(2)->gameObject().activeSelf(), !offer);
+        EXPECT_EQ(log.Contains("Show Second Chance When Has Ads"), !offer);
         auto* first = offers.GetChild(0)->gameObject().GetComponent<engine::RectTransform>();
         float x = offers.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.x;
-        if (secondChance) {
+        if (offer) {
             EXPECT_EQ(first->anchoredPosition.x, x);
             EXPECT_EQ(first->anchoredPosition.y, 125);
         }
     }
+    engine::AdService::Install(nullptr);
 }
 
 // Rounded levels: the wheel is clear once every ball but the centre and the falling ones is

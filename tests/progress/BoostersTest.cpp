@@ -1,6 +1,7 @@
 // Boosters in the game scene as the player meets them: the launcher bar's buttons spend from
 // stock or open the booster shop, the booster panel sells one or three, a booster ball picked
 // again before its shot is given back, and the end-of-level bonus of every seventh level.
+#include "ads/AdsEvents.h"
 #include "app/SceneDriver.h"
 #include "ball/ball.h"
 #include "level/Prefs.h"
@@ -30,7 +31,7 @@ protected:
         LevelBonusManager::currentLevel = 0;
         LevelBonusManager::RewardedVideoReady = nullptr;
         AnimationManager::reload = false;
-        AnimationManager::pendingReward = RewardedAdsType::None;
+        AdsEvents::currentReward = RewardedAdsType::None;
     }
     void TearDown() override {
         LevelBonusManager::RewardedVideoReady = nullptr;
@@ -224,7 +225,7 @@ TEST_F(BoostersTest, AWatchedVideoDoublesTheBonus) {
     Press("MenuComplete/Image/NextButton");
     Wait(kOpening);
     Press("LevelBonus/BonusScene/Image/CollectX2");
-    EXPECT_EQ(AnimationManager::pendingReward, RewardedAdsType::GetBonus);
+    EXPECT_EQ(AdsEvents::currentReward, RewardedAdsType::GetBonus);
     EXPECT_EQ(State(), GameState::BonusStageSpecial);
     // The advert's end grants it.
     bonus.OnVideoWatched();

@@ -1,3 +1,4 @@
+#include "ads/AdsEvents.h"
 #include "app/InterfaceProbe.h"
 #include "level/MeshRegister.h"
 #include "platform/core/Log.h"
@@ -23,7 +24,7 @@ class GameWindowsTest : public gametest::PlaySceneTest {
 protected:
     static constexpr float kOpening = 0.4f;
     void Open(const std::string& window) {
-        AnimationManager::pendingReward = RewardedAdsType::None;
+        AdsEvents::currentReward = RewardedAdsType::None;
         GameObject* w = Ui(window);
         ASSERT_NE(w, nullptr) << window;
         w->SetActive(true);
@@ -165,7 +166,7 @@ TEST_F(GameWindowsTest, VideoOffersAskForTheirRewardAndCloseExceptTheContinueWin
         InitScript::SetLifes(3);
         Open(c.window);
         Press(c.button);
-        EXPECT_EQ(AnimationManager::pendingReward, c.reward);
+        EXPECT_EQ(AdsEvents::currentReward, c.reward);
         EXPECT_EQ(Shown(c.window), c.staysOpen);
     }
     // The continue window has no video button of its own yet: its handler, by name.
@@ -173,7 +174,7 @@ TEST_F(GameWindowsTest, VideoOffersAskForTheirRewardAndCloseExceptTheContinueWin
     StartSmall({});
     Open("MenuPreGameOver");
     Ui("MenuPreGameOver")->SendMessage("ShowAds");
-    EXPECT_EQ(AnimationManager::pendingReward, RewardedAdsType::GetGoOn);
+    EXPECT_EQ(AdsEvents::currentReward, RewardedAdsType::GetGoOn);
     EXPECT_TRUE(Shown("MenuPreGameOver"));
 }
 
