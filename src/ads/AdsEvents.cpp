@@ -12,6 +12,7 @@
 #include "play/LevelCounter.h"
 #include "play/mainscript.h"
 #include "progress/AnimationManager.h"
+#include "progress/DailyReward.h"
 #include "progress/InitScript.h"
 #include "progress/LevelBonusManager.h"
 #include "progress/LevelEditorBase.h"
@@ -61,6 +62,16 @@ void GrantGems() {
     if (AnimationManager* shop = WindowController(ObjectName::GemsShop);
         shop && shop->gameObject().activeSelf())
         shop->CloseMenu(false);
+}
+
+void GrantDailyBonus() {
+    DailyReward* daily = DailyReward::instance.Get();
+    if (!daily) return;
+    // The free collection already gave the day's gems once.
+    int gems = daily->GetReward() * (daily->PressCollect() ? 1 : 2);
+    if (InitScript* player = InitScript::Instance.Get()) player->AddGems(gems);
+    daily->OffDailyScene();
+    daily->CompleteEarnReward(true);
 }
 
 void GrantBonus() {
@@ -172,6 +183,7 @@ void AdsEvents::CheckRewardedAds() {
             GrantGems();
             break;
         case RewardedAdsType::GetDailyBonus:
+            GrantDailyBonus();
             break;
         case RewardedAdsType::GetBonus:
             GrantBonus();

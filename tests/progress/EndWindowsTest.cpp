@@ -136,6 +136,8 @@ TEST_F(EndWindowsTest, LeavingAfterAWinGoesToTheMapWithTheStarsSaved) {
         SCOPED_TRACE(button);
         if (MeshRegister* pool = MeshRegister::instance.Get()) pool->Reset();
         engine::PlayerPrefs::DeleteKey("Level3Stars");
+        // The daily reward's window has been seen: its first opening would keep the play window shut.
+        engine::PlayerPrefs::SetInt("FirstLoginApp", 1);
         StartLevel(3);
         mainscript::score = LevelData::star1;
         Win();

@@ -45,5 +45,61 @@ def house_ads():
                                    obj("Video", [rect(stretch=True)], video, active=False)])
 
 
+SCHEDULE = [("DAY 1", "daily_gems_1", 5), ("DAY 2", "daily_gems_1", 10), ("DAY 3", "daily_gems_1", 15),
+            ("DAY 4", "daily_gems_2", 20), ("DAY 5", "daily_gems_2", 25), ("DAY 6", "daily_gems_2", 30),
+            ("DAY 7", "daily_gems_3", 40), ("DAY 8", "daily_gems_3", 50), ("DAY 9", "daily_chest", 100)]
+
+
+def daily_reward():
+    # The map's daily reward: its button below the lives, and its window of nine days. The
+    # component sits on the root, which stays active, so that its countdown runs while the
+    # window is closed.
+    boards = []
+    for i, (day, icon, reward) in enumerate(SCHEDULE):
+        x, y = (-240, 0, 240)[i % 3], (330, 60, -210)[i // 3]
+        kids = label("Day", day, (0, 90), (180, 50), 34, WHITE)
+        kids.append(image("Icon", icon, (0, 10), (110, 110), preserveAspect=True))
+        kids += label("Reward", str(reward), (0, -80), (180, 60), 44, GOLD)
+        kids.append(image("Highlight", "daily_highlight", (0, 0), (220, 250), active=False))
+        kids.append(image("Check", "daily_check", (70, 85), (70, 70), active=False))
+        path = "Window/Image/Days/Day%d" % (i + 1)
+        boards.append(obj("Day%d" % (i + 1), [rect((x, y), (220, 250)),
+                                             {"type": "Image", "raycastTarget": False, "sprite": "daily_board"},
+                                             {"type": "DailyDetail", "txtDay": path + "/Day", "txtReward": path + "/Reward",
+                                              "goldIcon": path + "/Icon", "highLight": path + "/Highlight",
+                                              "check": path + "/Check",
+                                              "boards": ["daily_board", "daily_board_received"]}], kids))
+    content = [image("Ribbon", "window_ribbon", (0, 590), (760, 170),
+                     label("Title", "DAILY BONUS", (0, 12), (620, 90), 56)),
+               obj("Days", [rect((0, 0), (860, 1240))], boards)]
+    content += label("UpdateTime", " DAILY BONUS IN 00:00:00 ", (0, -400), (760, 70), 40, PALE)
+    content.append(button("Collect", "button_green", (0, -500), (300, 120), "OnDailyRewardPressed", target=".",
+                          text="COLLECT", font_size=44))
+    double = button("CollectDouble", "button_purple", (170, -500), (300, 120), "OnDailyDoubleRewardPressed",
+                    target=".", children=[image("Video", "icon_video", (-100, 6), (80, 80))])
+    double["children"] += label("Label", "x2", (40, 6), (150, 90), 52)
+    content.append(double)
+    content.append(image("GoldBurst", "daily_gold_burst", (0, 0), (400, 400), active=False))
+    panel = image("Image", "window_panel_tall", (0, 10), (860, 1240), content)
+    close = button("Close", "icon_close", (385, 620), (110, 110), "OnClosePressed", target=".")
+    window = obj("Window", [rect(stretch=True), {"type": "Image", "raycastTarget": True, "color": "#020a1ec0"}],
+                 [panel, close], active=False)
+    daily_button = button("DailyButton", "daily_button", (-430, -230), (150, 150), "OpenDailyBonus", target=".")
+    daily_button["components"][0].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1]})
+    daily_button["children"] = mw.label("Time", "00:00:00", (0, -95), (220, 50), 32, GOLD)
+    days = ["Window/Image/Days/Day%d" % (i + 1) for i in range(9)]
+    comp = {"type": "DailyReward",
+            "dailyDatas": [{"day": d, "icon": i, "reward": r} for d, i, r in SCHEDULE],
+            "dailyDetails": days, "dailyScene": "Window", "buttonDailyBonus": "DailyButton",
+            "effect_gold": "Window/Image/GoldBurst", "txtUpdateTime": "Window/Image/UpdateTime",
+            "txtRemainTimeInMenu": "DailyButton/Time", "btnCollect": "Window/Image/Collect",
+            "btnCollectDouble": "Window/Image/CollectDouble",
+            "buttonCollect": ["button_green", "button_grey"], "buttonCollectDouble": ["button_purple", "button_grey"],
+            "dailyButton": "DailyButton", "dailyButtonMove": [-700, -230],
+            "collectBeside": [-170, -500], "collectAlone": [0, -500]}
+    return obj("DailyReward", [rect(stretch=True), comp], [daily_button, window])
+
+
 mw.OUT = sys.argv[1] if len(sys.argv) > 1 else "data/templates"
 mw.write("Ads/HouseAds", house_ads())
+mw.write("Windows/DailyReward", daily_reward())

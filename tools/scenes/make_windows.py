@@ -328,6 +328,12 @@ def map_canvas():
              {"type": "TextManager"},
              {"type": "NumberSpriteManager", "numbers": ["map_digit_%d" % d for d in range(10)]}]
     kids = [map_top_bar()]
+    # The daily reward (tools/scenes/make_reward_windows.py) moves the top bar's lives, gems and
+    # settings aside while its window is open.
+    kids.append({"name": "DailyReward", "template": "Windows/DailyReward",
+                 "components": [{"type": "DailyReward", "heart": "/Canvas/TopBar/LivesPanel", "gems": "/Canvas/TopBar/GemsPanel",
+                                 "settingButton": "/Canvas/TopBar/SettingsButton", "heartMove": [-700, -80],
+                                 "gemsMove": [-700, -80], "settingMove": [700, -80]}]})
     for w in ["RateUs", "Settings", "Info", "MenuPlay", "LiveShop", "GemsShop", "LoadLevelAsync", "LoadingPanel"]:
         kids.append({"name": w, "template": "Windows/" + w})
     return obj("Canvas", comps, kids)

@@ -116,7 +116,92 @@ def ad_bar():
     svg("ad_bar_fill", w, h, f'  <rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="18" fill="url(#apf)"/>\n', d)
 
 
+def daily_boards():
+    # A day's board: open (sky blue) and received (faded green), with a ribbon for the day.
+    w, h = 220, 250
+    for name, top, bottom in [("daily_board", "#7fc4ff", "#2a6fd0"), ("daily_board_received", "#9ad89a", "#3a8a4a")]:
+        d = (linear(name + "f", 0, 0, 0, h, [(0, top), (1, bottom)])
+             + linear(name + "g", 0, 0, 0, 90, [(0, "#ffffff", 0.45), (1, "#ffffff", 0)]))
+        b = f'  <rect x="6" y="12" width="{w - 12}" height="{h - 16}" rx="30" fill="#000000" fill-opacity="0.3"/>\n'
+        b += f'  <rect x="6" y="6" width="{w - 12}" height="{h - 16}" rx="30" fill="#fff3c4"/>\n'
+        b += f'  <rect x="12" y="12" width="{w - 24}" height="{h - 28}" rx="25" fill="url(#{name}f)"/>\n'
+        b += f'  <rect x="18" y="16" width="{w - 36}" height="80" rx="22" fill="url(#{name}g)"/>\n'
+        b += f'  <rect x="24" y="18" width="{w - 48}" height="50" rx="14" fill="#0b1d4a" fill-opacity="0.35"/>\n'
+        svg(name, w, h, b, d)
+    # Today's mark: a gold frame round the board.
+    b = f'  <rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="32" fill="none" stroke="#ffd23a" stroke-width="8"/>\n'
+    b += f'  <rect x="12" y="12" width="{w - 24}" height="{h - 24}" rx="26" fill="none" stroke="#fff6b8" stroke-width="3" stroke-opacity="0.8"/>\n'
+    svg("daily_highlight", w, h, b)
+    # The received mark: a green tick in a white disc.
+    d = linear("dcf", 0, 0, 0, 80, [(0, "#c6f59a"), (1, "#2a8a1a")])
+    b = '  <circle cx="40" cy="42" r="36" fill="#000000" fill-opacity="0.3"/>\n'
+    b += '  <circle cx="40" cy="40" r="36" fill="#ffffff"/>\n  <circle cx="40" cy="40" r="30" fill="url(#dcf)"/>\n'
+    b += '  <path d="M 24 41 L 36 53 L 57 28" fill="none" stroke="#ffffff" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"/>\n'
+    svg("daily_check", 80, 80, b, d)
+
+
+def daily_gems():
+    # The day's gems: a few, a pile, a heap, and the ninth day's chest.
+    for name, pile in [("daily_gems_1", [(60, 70, 1.4)]),
+                       ("daily_gems_2", [(38, 80, 1.1), (82, 80, 1.1), (60, 52, 1.25)]),
+                       ("daily_gems_3", [(26, 88, 0.9), (60, 90, 0.95), (94, 88, 0.9), (42, 62, 1.0), (78, 62, 1.0),
+                                         (60, 36, 1.05)])]:
+        b = "".join(gem(x, y, k) for x, y, k in pile)
+        svg(name, 120, 120, b)
+    d = (linear("dxf", 0, 40, 0, 110, [(0, "#c87a3a"), (1, "#7a3a12")])
+         + linear("dxl", 0, 10, 0, 50, [(0, "#e89a5a"), (1, "#9a5a22")]))
+    b = '  <rect x="14" y="50" width="92" height="60" rx="10" fill="url(#dxf)" stroke="#4a2008" stroke-width="4"/>\n'
+    b += gem(40, 44, 0.8) + gem(80, 44, 0.8) + gem(60, 34, 0.9)
+    b += '  <path d="M 14 52 Q 60 20 106 52 L 106 62 L 14 62 Z" fill="url(#dxl)" stroke="#4a2008" stroke-width="4" transform="translate(0 -8) rotate(-14 14 52)"/>\n'
+    b += '  <rect x="52" y="64" width="16" height="22" rx="4" fill="#ffd23a" stroke="#8a5a00" stroke-width="3"/>\n'
+    b += '  <rect x="14" y="76" width="92" height="8" fill="#ffd23a" fill-opacity="0.8"/>\n'
+    svg("daily_chest", 120, 120, b, d)
+
+
+def daily_button():
+    # The map's daily button: a gift box in a round frame.
+    d = (linear("dbf", 0, 0, 0, 150, [(0, "#ff9a9a"), (0.5, "#e8443a"), (1, "#a81e24")])
+         + linear("dbr", 0, 0, 0, 150, [(0, "#ffe9a0"), (1, "#b97a12")]))
+    b = '  <circle cx="75" cy="79" r="68" fill="#000000" fill-opacity="0.3"/>\n'
+    b += '  <circle cx="75" cy="75" r="68" fill="url(#dbr)"/>\n  <circle cx="75" cy="75" r="58" fill="#1d3f8a"/>\n'
+    b += '  <rect x="40" y="66" width="70" height="50" rx="6" fill="url(#dbf)" stroke="#7a1216" stroke-width="3"/>\n'
+    b += '  <rect x="34" y="52" width="82" height="20" rx="5" fill="url(#dbf)" stroke="#7a1216" stroke-width="3"/>\n'
+    b += '  <rect x="69" y="52" width="12" height="64" fill="#ffd23a"/>\n'
+    b += '  <path d="M 75 52 Q 56 26 50 44 Q 48 54 75 52 Q 102 54 100 44 Q 94 26 75 52 Z" fill="#ffd23a" stroke="#8a5a00" stroke-width="3"/>\n'
+    svg("daily_button", 150, 150, b, d)
+
+
+def daily_gold():
+    # The burst of gems shown on collecting.
+    b = ""
+    for i in range(12):
+        a = math.radians(i * 30)
+        b += f'  <path d="M {f(200 + 60 * math.cos(a))} {f(200 + 60 * math.sin(a))} L {f(200 + 170 * math.cos(a))} {f(200 + 170 * math.sin(a))}" stroke="#ffd23a" stroke-width="10" stroke-linecap="round" stroke-opacity="0.8"/>\n'
+    for i in range(6):
+        a = math.radians(i * 60 + 15)
+        b += gem(200 + 110 * math.cos(a), 200 + 110 * math.sin(a), 1.3)
+    b += gem(200, 200, 2.2)
+    svg("daily_gold_burst", 400, 400, b)
+
+
+def grey_button():
+    # A used or locked button.
+    w, h = 300, 130
+    d = (linear("bgf", 0, 6, 0, h - 16, [(0, "#d8dce4"), (0.5, "#9aa2b2"), (1, "#6a7282")])
+         + linear("bgg", 0, 10, 0, h / 2, [(0, "#ffffff", 0.6), (1, "#ffffff", 0.05)]))
+    r = (h - 16) / 2
+    b = f'  <rect x="4" y="14" width="{w - 8}" height="{h - 18}" rx="{f(r)}" fill="#3a4252" fill-opacity="0.7"/>\n'
+    b += f'  <rect x="4" y="4" width="{w - 8}" height="{h - 18}" rx="{f(r)}" fill="url(#bgf)"/>\n'
+    b += f'  <rect x="22" y="10" width="{w - 44}" height="{f(h / 2 - 12)}" rx="{f(r * 0.7)}" fill="url(#bgg)"/>\n'
+    svg("button_grey", w, h, b, d)
+
+
 ad_interstitial()
 ad_video()
 ad_banner()
 ad_bar()
+daily_boards()
+daily_gems()
+daily_button()
+daily_gold()
+grey_button()
