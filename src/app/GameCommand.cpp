@@ -13,6 +13,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/FontLibrary.h"
+#include "play/Tutorial.h"
 
 namespace hexpop {
 namespace {
@@ -97,6 +98,8 @@ int GameCommand::Run(const Options& o) {
     std::string scene = !o.scene.empty() ? o.scene : o.level.empty() ? SceneName::Map : SceneName::Game;
     // House adverts stand in for an advertising network on the desktop.
     AdServiceGuard ads;
+    // A player reads the tutorial cards; the tools play without them.
+    Tutorial::showCards = true;
     if (!ctx.LoadScene(scene)) return 1;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -20,6 +20,7 @@
 #include "platform/time/FrameLoop.h"
 #include "play/BoostType.h"
 #include "play/GamePlay.h"
+#include "play/Tutorial.h"
 
 namespace hexpop {
 namespace {
@@ -114,6 +115,10 @@ bool RunCommand::ParseScript(const std::string& text, std::vector<Command>& out,
             c.text = w[1];
         } else if (c.name == "click") {
             if (w.size() != 2) return fail("needs the object path of a button: click PATH");
+            c.text = w[1];
+        } else if (c.name == "tutorials") {
+            if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
+                return fail("needs on or off: tutorials on|off");
             c.text = w[1];
         } else if (c.name == "ad") {
             if (w.size() != 2 || (w[1] != "finish" && w[1] != "skip" && w[1] != "fail" && w[1] != "ready" &&
@@ -212,6 +217,9 @@ int RunCommand::Run(const Options& o) {
                 status = 1;
                 break;
             }
+        } else if (c.name == "tutorials") {
+            // For the scenes loaded from now on.
+            Tutorial::showCards = c.text == "on";
         } else if (c.name == "ad") {
             if (!SceneDriver::Advert(c.text))
                 std::fprintf(stderr, "hexpop run: line %d: no advert on screen to %s\n", c.line,

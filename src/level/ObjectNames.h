@@ -74,6 +74,7 @@ inline constexpr const char* MenuPreGameOver = "MenuPreGameOver";
 inline constexpr const char* MenuGameOver = "MenuGameOver";
 inline constexpr const char* MenuPlay = "MenuPlay";
 inline constexpr const char* PreTutorial = "PreTutorial";
+inline constexpr const char* Tutorial = "Tutorial";
 inline constexpr const char* PanelPauseMenu = "PanelPauseMenu";
 inline constexpr const char* PanelQuit = "PanelQuit";
 inline constexpr const char* GemsShop = "GemsShop";

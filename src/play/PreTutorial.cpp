@@ -4,6 +4,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "play/GamePlay.h"
+#include "play/Tutorial.h"
 #include "ui/SoundBase.h"
 
 HEXPOP_COMPONENT(PreTutorial);
@@ -23,4 +24,6 @@ void PreTutorial::Stop() {
     SoundBase::Swish(1);
     if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
     gameObject().SetActive(false);
+    // A level's card waits behind the mode picture.
+    if (Tutorial* t = Tutorial::instance.Get()) t->ModePictureClosed();
 }

@@ -334,6 +334,8 @@ void AnimationManager::MusicOff(GameObject* Off) {
 
 void AnimationManager::PlayTutorial() {
     if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Playing);
+    // The tutorial card's button: play goes on and the card goes.
+    if (Is(ObjectName::Tutorial)) CloseMenu(true);
 }
 
 void AnimationManager::ReturnMap() {

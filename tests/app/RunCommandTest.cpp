@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "play/LevelCounter.h"
+#include "play/Tutorial.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -256,6 +258,58 @@ TEST_F(RunScriptTest, TheBoostersScriptBuysAndUsesEveryBoosterAndWinsABonus) {
     int total = 0;
     for (const auto& [kind, n] : lines[6]["stock"].items()) total += n.get<int>();
     EXPECT_EQ(total, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The daily reward, the adverts and the tutorials through the runner, as the screenshots of
+// docs/screenshots were made.
+TEST_F(RunScriptTest, TheRewardsScriptCollectsTheDailyRewardAndMeetsTheAdvertsAndCards) {
+    fs::copy(std::string(HEXPOP_SOURCE_DIR) + "/tests/data/prefs/rewards", dir / "prefs");
+    // Game scenes are counted from the start of the run, as the placements see them.
+    LevelCounter::levelsCounted = 0;
+    fs::path cwd = fs::current_path();
+    // The script's screenshots land here.
+    fs::current_path(dir);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int status = hexpop::App::Run({"run", "--scene", "map", "--seed", "3", "--clock", "2026-12-22 20:45:03",
+                                   "--prefs", (dir / "prefs").string(), "--script",
+                                   std::string(HEXPOP_SOURCE_DIR) + "/tests/data/scripts/rewards.txt",
+                                   "--data", HEXPOP_SOURCE_DATA_DIR});
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    fs::current_path(cwd);
+    Tutorial::showCards = false;
+    ASSERT_EQ(status, 0) << err;
+    auto lines = Lines(out);
+    ASSERT_EQ(lines.size(), 12u) << out;
+    // The first open start: the window by itself, the banner on the map; 5 gems free, 5 more for the video.
+    EXPECT_EQ(lines[0]["gems"], 50);
+    EXPECT_EQ(lines[0]["banner"], true);
+    EXPECT_EQ(lines[1]["gems"], 55);
+    EXPECT_EQ(lines[1]["pendingReward"], "GetDailyBonus");
+    EXPECT_EQ(lines[1]["advert"], "video");
+    EXPECT_EQ(lines[2]["gems"], 60);
+    EXPECT_EQ(lines[2]["pendingReward"], "None");
+    EXPECT_EQ(lines[3]["windows"], nlohmann::json::array({"MenuPlay"}));
+    // Day 2: a skipped video gives nothing, a watched one twice the day's 10.
+    EXPECT_EQ(lines[4]["gems"], 60);
+    EXPECT_EQ(lines[5]["gems"], 80);
+    // Level 1's card holds play; the skipped second chance gives nothing, the watched one 3 moves.
+    EXPECT_EQ(lines[6]["GameStatus"], "Tutorial");
+    EXPECT_EQ(lines[6]["windows"], nlohmann::json::array({"Tutorial"}));
+    EXPECT_EQ(lines[7]["GameStatus"], "GameOver");
+    EXPECT_EQ(lines[7]["limitAmount"], 0);
+    EXPECT_EQ(lines[8]["limitAmount"], 3);
+    EXPECT_EQ(lines[8]["GameStatus"], "Playing");
+    // The third game scene's win brings the interstitial; finished, it goes.
+    EXPECT_EQ(lines[9]["advert"], "interstitial");
+    EXPECT_EQ(lines[10]["advert"], nullptr);
+    EXPECT_TRUE(fs::exists(dir / "daily-window.png"));
+    EXPECT_TRUE(fs::exists(dir / "interstitial.png"));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ def daily_reward():
         kids.append(image("Icon", icon, (0, 10), (110, 110), preserveAspect=True))
         kids += label("Reward", str(reward), (0, -80), (180, 60), 44, GOLD)
         kids.append(image("Highlight", "daily_highlight", (0, 0), (220, 250), active=False))
-        kids.append(image("Check", "daily_check", (70, 85), (70, 70), active=False))
+        kids.append(image("Check", "daily_check", (78, -98), (64, 64), active=False))
         path = "Window/Image/Days/Day%d" % (i + 1)
         boards.append(obj("Day%d" % (i + 1), [rect((x, y), (220, 250)),
                                              {"type": "Image", "raycastTarget": False, "sprite": "daily_board"},
@@ -100,6 +100,34 @@ def daily_reward():
     return obj("DailyReward", [rect(stretch=True), comp], [daily_button, window])
 
 
+CARDS = ["Hold to aim and let go to shoot. Three or more of one colour pop!",
+         "Bounce a shot off a side wall to reach a place you cannot see straight.",
+         "Balls that no longer hang from the top fall away: drop big groups!",
+         "Press the swap button to change the ball in the launcher for the next one.",
+         "Watch the moves: when they run out before the target, the level is lost.",
+         "Big pops and falling balls score the most: score more for more stars.",
+         "Every seventh level is a bonus stage: win it the first time for a booster.",
+         "Pop many groups in a row for a combo and a bigger score.",
+         "Aim at the balls that hold up the most: everything below them falls with them.",
+         "A fire ball burns the balls around it when a shot lands next to it.",
+         "A thunder ball sweeps its whole row away when a shot lands next to it.",
+         "The wheel turns where a ball lands. Clear it to send the centre ball away!",
+         "Keys are held in the balls: free them to win the level."]
+
+
+def tutorial_card():
+    # The card of a level that teaches something: its picture and its text, set by the level.
+    content = [image("Picture", "tutorial_1", (0, 160), (560, 340))]
+    content += label("Label", CARDS[0], (0, -110), (700, 200), 42, WHITE, wrap=True)
+    content.append(button("GotIt", "button_green", (0, -330), (420, 130), "PlayTutorial", target=".",
+                          text="GOT IT", font_size=52))
+    comp = {"type": "Tutorial", "label": "Image/Label", "picture": "Image/Picture", "labels": CARDS,
+            "pictures": ["tutorial_%d" % (i + 1) for i in range(len(CARDS))]}
+    return mw.window("Tutorial", "HOW TO PLAY", "window_panel", (860, 1000), content, close=None, extra=[comp],
+                     active=True, play_on_enable=False)
+
+
 mw.OUT = sys.argv[1] if len(sys.argv) > 1 else "data/templates"
 mw.write("Ads/HouseAds", house_ads())
 mw.write("Windows/DailyReward", daily_reward())
+mw.write("Windows/Tutorial", tutorial_card())

@@ -196,6 +196,112 @@ def grey_button():
     svg("button_grey", w, h, b, d)
 
 
+def tutorial_frame():
+    # The cards' pictures: a little board in the game's water, as the mode pictures have.
+    w, h = 560, 340
+    d = linear("tfw", 0, 0, 0, h, [(0, "#1e5a9e"), (1, "#0c2a5a")]) + ball_defs()
+    b = f'  <rect x="6" y="10" width="{w - 12}" height="{h - 14}" rx="36" fill="#000000" fill-opacity="0.3"/>\n'
+    b += f'  <rect x="6" y="6" width="{w - 12}" height="{h - 14}" rx="36" fill="url(#tfw)" stroke="#f2c14e" stroke-width="6"/>\n'
+    return w, h, d, b
+
+
+def rows(b, pattern, x0=70, y0=56, r=24):
+    for ri, row in enumerate(pattern):
+        for c, k in enumerate(row):
+            if k != ".":
+                b += ball(x0 + c * 52 + (26 if ri % 2 else 0), y0 + ri * 44, r, k)
+    return b
+
+
+def arrow(x1, y1, x2, y2, colour="#ffffff"):
+    a = math.atan2(y2 - y1, x2 - x1)
+    hx, hy = x2 - 22 * math.cos(a - 0.5), y2 - 22 * math.sin(a - 0.5)
+    kx, ky = x2 - 22 * math.cos(a + 0.5), y2 - 22 * math.sin(a + 0.5)
+    return (f'  <path d="M {f(x1)} {f(y1)} L {f(x2)} {f(y2)} M {f(hx)} {f(hy)} L {f(x2)} {f(y2)} L {f(kx)} {f(ky)}" '
+            f'fill="none" stroke="{colour}" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"/>\n')
+
+
+def tutorials():
+    cards = []
+    # 1: aim and shoot into a group of its colour.
+    w, h, d, b = tutorial_frame()
+    b = rows(b, ["gbyyrgbg", "bgyrgbb", "ggbbrgyy"])
+    b += '  <path d="M 280 300 L 250 170" stroke="#ffffff" stroke-width="6" stroke-dasharray="4 14" stroke-linecap="round"/>\n'
+    b += ball(280, 300, 22, "y")
+    cards.append((b, d))
+    # 2: a bank shot off the wall.
+    w, h, d, b = tutorial_frame()
+    b = rows(b, ["rgbybgrg", "gybrgbr"])
+    b += '  <path d="M 280 300 L 520 200 L 420 120" fill="none" stroke="#ffffff" stroke-width="6" stroke-dasharray="4 14" stroke-linecap="round"/>\n'
+    b += '  <rect x="524" y="30" width="10" height="290" rx="5" fill="#f2c14e"/>\n' + ball(280, 300, 22, "b")
+    cards.append((b, d))
+    # 3: what hangs from a popped group falls.
+    w, h, d, b = tutorial_frame()
+    b = rows(b, ["gbyrgbyr", "...r....", "...gb..."])
+    for x, y in [(230, 250), (290, 270)]:
+        b += arrow(x, y - 40, x, y + 20, "#ffd23a")
+    cards.append((b, d))
+    # 4: swap the launcher's ball.
+    w, h, d, b = tutorial_frame()
+    b = rows(b, ["rgbybgrg", "bgyrgbb"])
+    b += ball(230, 270, 26, "r") + ball(330, 270, 26, "g")
+    b += '  <path d="M 236 222 Q 280 190 324 222" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>\n'
+    b += '  <path d="M 324 318 Q 280 350 236 318" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>\n'
+    cards.append((b, d))
+    # 5 to 8: moves, stars, the bonus stage, big pops.
+    for glyph in ("moves", "stars", "bonus", "combo"):
+        w, h, d, b = tutorial_frame()
+        b = rows(b, ["ygrbyg", "rbgyrb"], x0=110)
+        if glyph == "moves":
+            b += '  <circle cx="280" cy="240" r="70" fill="#0b1d4a" stroke="#ffd23a" stroke-width="8"/>\n'
+            b += '  <path d="M 280 240 L 280 190 M 280 240 L 320 262" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>\n'
+        elif glyph == "stars":
+            for x, s in ((200, 30), (280, 40), (360, 30)):
+                b += f'  <path d="{star_d(x, 240, s, s * 0.42)}" fill="#ffd23a" stroke="#b85a00" stroke-width="4" stroke-linejoin="round"/>\n'
+        elif glyph == "bonus":
+            b += '  <rect x="220" y="200" width="120" height="90" rx="12" fill="#e8443a" stroke="#7a1216" stroke-width="5"/>\n'
+            b += '  <rect x="270" y="200" width="20" height="90" fill="#ffd23a"/>\n'
+            b += f'  <path d="{star_d(280, 180, 30, 13)}" fill="#ffd23a" stroke="#b85a00" stroke-width="4"/>\n'
+        else:
+            for i in range(8):
+                a = math.radians(i * 45)
+                b += f'  <path d="M {f(280 + 30 * math.cos(a))} {f(240 + 30 * math.sin(a))} L {f(280 + 80 * math.cos(a))} {f(240 + 80 * math.sin(a))}" stroke="#ffd23a" stroke-width="10" stroke-linecap="round"/>\n'
+            b += ball(280, 240, 28, "v")
+        cards.append((b, d))
+    # 11: the wheel.
+    w, h, d, b = tutorial_frame()
+    for i in range(12):
+        a = math.radians(i * 30)
+        b += ball(280 + 92 * math.cos(a), 160 + 92 * math.sin(a), 24, "rgbyvr"[i % 6])
+    b += '  <circle cx="280" cy="160" r="30" fill="#f2c14e" stroke="#b97a12" stroke-width="4"/>\n'
+    b += '  <path d="M 420 80 A 150 150 0 0 1 440 230" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>\n'
+    cards.append((b, d))
+    # 15: fire, 17: thunder, 26: spiders, 41: keys.
+    for glyph in ("fire", "thunder", "spider", "key"):
+        w, h, d, b = tutorial_frame()
+        b = rows(b, ["gbyrgbyr", "bgyrgbb", "yrgbyrgb"])
+        if glyph == "fire":
+            b += '  <path d="M 280 300 Q 230 250 262 196 Q 270 236 290 226 Q 280 180 318 160 Q 310 214 336 236 Q 344 278 280 300 Z" fill="#ff7a1c" stroke="#a83a00" stroke-width="5"/>\n'
+        elif glyph == "thunder":
+            b += '  <path d="M 40 100 L 520 100" stroke="#fff6b8" stroke-width="14" stroke-linecap="round" stroke-opacity="0.8"/>\n'
+            b += '  <path d="M 300 170 L 260 240 L 296 240 L 266 310 L 346 220 L 306 220 L 336 170 Z" fill="#ffd23a" stroke="#8a5a00" stroke-width="5" stroke-linejoin="round"/>\n'
+        elif glyph == "spider":
+            b += '  <circle cx="280" cy="250" r="40" fill="#2a2020"/>\n  <circle cx="268" cy="240" r="8" fill="#ffffff"/>\n  <circle cx="292" cy="240" r="8" fill="#ffffff"/>\n'
+            for sgn in (-1, 1):
+                for k in range(3):
+                    b += f'  <path d="M {280 + sgn * 34} {240 + k * 16} L {280 + sgn * 80} {220 + k * 30}" stroke="#2a2020" stroke-width="7" stroke-linecap="round"/>\n'
+        else:
+            b += '  <circle cx="250" cy="230" r="36" fill="none" stroke="#8a5a00" stroke-width="22"/>\n'
+            b += '  <circle cx="250" cy="230" r="36" fill="none" stroke="#ffd23a" stroke-width="14"/>\n'
+            b += '  <path d="M 286 230 L 380 230 M 350 230 L 350 262 M 376 230 L 376 256" stroke="#ffd23a" stroke-width="14" stroke-linecap="round"/>\n'
+        cards.append((b, d))
+    # In the order of the cards: levels 1 to 8, then 11 (what hangs falls), 15 (fire), 17
+    # (thunder), 26 (the wheel) and 41 (keys).
+    cards = cards[:8] + [cards[2], cards[9], cards[10], cards[8], cards[12]]
+    for i, (b, d) in enumerate(cards, 1):
+        svg("tutorial_%d" % i, 560, 340, b, d)
+
+
 ad_interstitial()
 ad_video()
 ad_banner()
@@ -205,3 +311,4 @@ daily_gems()
 daily_button()
 daily_gold()
 grey_button()
+tutorials()
