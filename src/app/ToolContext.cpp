@@ -22,6 +22,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
+#include "play/LevelCounter.h"
 #include "play/mainscript.h"
 #include "progress/InitScript.h"
 
@@ -115,6 +116,8 @@ ToolContext::ToolContext(Setup setup) : setup_(std::move(setup)) {
         signals_ = std::make_unique<SignalGuard>(prefs_);
     }
     engine::PlayerPrefs::Open(prefs_);
+    // A run starts as the game does: no game scene counted yet for the advert placements.
+    LevelCounter::levelsCounted = 0;
 
     request_ = CommandLine::Request(setup_.level);
     // Only the game itself loads scenes behind a loading screen; tools must repeat exactly.
@@ -147,6 +150,7 @@ void ToolContext::Restart() {
     InitScript::ForgetRun();
     mainscript::score = 0;
     engine::LevelMap::markerLevel = 0;
+    LevelCounter::levelsCounted = 0;
     engine::PlayerPrefs::Open(prefs_);
 }
 

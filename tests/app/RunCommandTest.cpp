@@ -2,11 +2,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
-#include "play/LevelCounter.h"
 #include "play/Tutorial.h"
 #include "support/EngineTest.h"
 
@@ -33,14 +34,22 @@ protected:
         std::ofstream(p) << text;
         return p;
     }
-    int Run(const std::string& level, const fs::path& script, std::string& out, std::string& err) {
+    // `hexpop run` with these arguments and the source tree's data, its output captured.
+    int RunWith(std::vector<std::string> args, std::string& out, std::string& err) {
+        args.insert(args.begin(), "run");
+        args.insert(args.end(), {"--data", HEXPOP_SOURCE_DATA_DIR});
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        int status = hexpop::App::Run({"run", "--level", level, "--script", script.string(), "--seed", "3",
-                                       "--data", HEXPOP_SOURCE_DATA_DIR});
+        int status = hexpop::App::Run(args);
         out = testing::internal::GetCapturedStdout();
         err = testing::internal::GetCapturedStderr();
         return status;
+    }
+    int Run(const std::string& level, const fs::path& script, std::string& out, std::string& err) {
+        return RunWith({"--level", level, "--script", script.string(), "--seed", "3"}, out, err);
+    }
+    static std::string ScriptFile(const std::string& name) {
+        return std::string(HEXPOP_SOURCE_DIR) + "/tests/data/scripts/" + name;
     }
     static std::vector<nlohmann::ordered_json> Lines(const std::string& out) {
         std::vector<nlohmann::ordered_json> lines;
@@ -167,14 +176,11 @@ TEST_F(RunScriptTest, AMalformedLineStopsBeforeAnythingRunsAndIsNamed) {
 
 TEST_F(RunScriptTest, OnTheMapAPickIsStoredAndARestartStartsAgainOnTheSameStore) {
     fs::path prefs = dir / "prefs";
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int status = hexpop::App::Run(
-        {"run", "--scene", "map", "--prefs", prefs.string(), "--clock", "2026-12-22 20:45:03", "--script",
-         Script("state\npick 1\npick 3\nclock +60\npause\nprefs\nrestart\nstate\n").string(), "--data",
-         HEXPOP_SOURCE_DATA_DIR});
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string out, err;
+    int status =
+        RunWith({"--scene", "map", "--prefs", prefs.string(), "--clock", "2026-12-22 20:45:03", "--script",
+                 Script("state\npick 1\npick 3\nclock +60\npause\nprefs\nrestart\nstate\n").string()},
+                out, err);
     ASSERT_EQ(status, 0) << err;
     // Level 3 is locked (or the map already gone): said, and nothing else changes.
     EXPECT_NE(err.find("line 3: level 3 cannot be picked"), std::string::npos) << err;
@@ -196,14 +202,10 @@ TEST_F(RunScriptTest, OnTheMapAPickIsStoredAndARestartStartsAgainOnTheSameStore)
 }
 
 TEST_F(RunScriptTest, TheJourneyOfANewPlayerThroughTheRunner) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int status = hexpop::App::Run({"run", "--scene", "map", "--seed", "3", "--clock", "2026-12-22 20:45:03",
-                                   "--prefs", (dir / "prefs").string(), "--script",
-                                   std::string(HEXPOP_SOURCE_DIR) + "/tests/data/scripts/journey.txt",
-                                   "--data", HEXPOP_SOURCE_DATA_DIR});
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string out, err;
+    int status = RunWith({"--scene", "map", "--seed", "3", "--clock", "2026-12-22 20:45:03", "--prefs",
+                          (dir / "prefs").string(), "--script", ScriptFile("journey.txt")},
+                         out, err);
     ASSERT_EQ(status, 0) << err;
     auto lines = Lines(out);
     ASSERT_EQ(lines.size(), 8u) << out;
@@ -228,14 +230,10 @@ TEST_F(RunScriptTest, TheJourneyOfANewPlayerThroughTheRunner) {
 }
 
 TEST_F(RunScriptTest, TheBoostersScriptBuysAndUsesEveryBoosterAndWinsABonus) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int status =
-        hexpop::App::Run({"run", "--level", "7", "--seed", "3", "--prefs", (dir / "prefs").string(),
-                          "--script", std::string(HEXPOP_SOURCE_DIR) + "/tests/data/scripts/boosters.txt",
-                          "--data", HEXPOP_SOURCE_DATA_DIR});
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string out, err;
+    int status = RunWith({"--level", "7", "--seed", "3", "--prefs", (dir / "prefs").string(), "--script",
+                          ScriptFile("boosters.txt")},
+                         out, err);
     ASSERT_EQ(status, 0) << err;
     auto lines = Lines(out);
     ASSERT_EQ(lines.size(), 8u) << out;
@@ -268,19 +266,13 @@ namespace {
 // docs/screenshots were made.
 TEST_F(RunScriptTest, TheRewardsScriptCollectsTheDailyRewardAndMeetsTheAdvertsAndCards) {
     fs::copy(std::string(HEXPOP_SOURCE_DIR) + "/tests/data/prefs/rewards", dir / "prefs");
-    // Game scenes are counted from the start of the run, as the placements see them.
-    LevelCounter::levelsCounted = 0;
     fs::path cwd = fs::current_path();
     // The script's screenshots land here.
     fs::current_path(dir);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int status = hexpop::App::Run({"run", "--scene", "map", "--seed", "3", "--clock", "2026-12-22 20:45:03",
-                                   "--prefs", (dir / "prefs").string(), "--script",
-                                   std::string(HEXPOP_SOURCE_DIR) + "/tests/data/scripts/rewards.txt",
-                                   "--data", HEXPOP_SOURCE_DATA_DIR});
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string out, err;
+    int status = RunWith({"--scene", "map", "--seed", "3", "--clock", "2026-12-22 20:45:03", "--prefs",
+                          (dir / "prefs").string(), "--script", ScriptFile("rewards.txt")},
+                         out, err);
     fs::current_path(cwd);
     Tutorial::showCards = false;
     ASSERT_EQ(status, 0) << err;

@@ -9,7 +9,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/Random.h"
 #include "platform/device/Screen.h"
+#include "platform/levelmap/LevelMap.h"
 #include "platform/store/PlayerPrefs.h"
+#include "play/LevelCounter.h"
 #include "support/EngineTest.h"
 
 namespace gametest {
@@ -24,6 +26,9 @@ protected:
         engine::Screen::Set(1080, 1920, 420);
         engine::Random::Seed(7);
         LevelData::ResetForTests();
+        // What outlives a scene in a run of the game: where the map's marker stood, the game scenes counted.
+        engine::LevelMap::ResetShared();
+        LevelCounter::levelsCounted = 0;
         prefsDir = std::filesystem::temp_directory_path() /
                    ("hexpop-prefs-" + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
