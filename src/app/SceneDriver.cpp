@@ -278,8 +278,9 @@ std::vector<std::string> SceneDriver::BoardFaults() {
     if (!cb) return faults;
     auto standing = [&](const GameObject* o) {
         const ball* b = o ? o->GetComponent<ball>() : nullptr;
+        // A target carrier flying to the target display keeps its slot until it is gone.
         return b && o->activeInHierarchy() && o->layer() == Layer::Ball && !b->enabled() && !b->falling &&
-               !b->destroyed;
+               !b->destroyed && !b->isAddTarget;
     };
     auto name = [](const GameObject* o) { return o->name; };
     auto cell = [](int r, int c) { return "(" + std::to_string(r) + "," + std::to_string(c) + ")"; };
