@@ -17,6 +17,9 @@ void PreTutorial::OnEnable() {
         image->sprite = pictures[mode];
         image->SetNativeSize();
     }
+    if (mode < captions.size())
+        for (engine::Text* t : {caption.Get(), captionShadow.Get()})
+            if (t) t->text = captions[mode];
     SoundBase::Swish(0);
 }
 

@@ -78,7 +78,8 @@ void Tutorial::Start() {
 
 void Tutorial::ShowCard() {
     auto i = static_cast<size_t>(entry_);
-    if (engine::Text* t = label.Get(); t && i < labels.size()) t->text = labels[i];
+    for (engine::Text* t : {label.Get(), labelShadow.Get()})
+        if (t && i < labels.size()) t->text = labels[i];
     if (engine::Image* p = picture.Get(); p && i < pictures.size()) p->sprite = pictures[i];
     gameObject().SetActive(true);
     if (GamePlay* g = GamePlay::Instance.Get()) g->SetGameStatus(GameState::Tutorial);

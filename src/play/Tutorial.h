@@ -19,6 +19,8 @@ public:
     static inline bool showCards = false;
 
     engine::Ref<engine::Text> label;
+    // The label's drop shadow, which must say the same.
+    engine::Ref<engine::Text> labelShadow;
     engine::Ref<engine::Image> picture;
     std::vector<std::string> labels;
     std::vector<std::string> pictures;
@@ -36,6 +38,7 @@ public:
     template <class B>
     static void Reflect(B& b) {
         b.Field("label", &Tutorial::label)
+            .Field("labelShadow", &Tutorial::labelShadow)
             .Field("picture", &Tutorial::picture)
             .Field("labels", &Tutorial::labels)
             .Field("pictures", &Tutorial::pictures);

@@ -48,6 +48,7 @@ TEST_F(TutorialTest, TheTeachingLevelsShowTheirCardAndTheFirstOfAModeItsPictureF
             auto& t = *Tutorial::instance;
             EXPECT_EQ(CardPicture(), t.pictures[static_cast<size_t>(c.entry)]);
             EXPECT_EQ(CardText(), t.labels[static_cast<size_t>(c.entry)]);
+            EXPECT_EQ(Ui("Tutorial/Image/LabelShadow")->GetComponent<engine::Text>()->text, CardText());
             EXPECT_EQ(State(), GameState::Tutorial);
             // Nothing is shot while the card is up.
             float moves = LevelData::LimitAmountDisplay();

@@ -8,6 +8,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/PreTutorial.h"
 #include "progress/AnimationManager.h"
 #include "progress/InitScript.h"
 #include "progress/LevelEditorBase.h"
@@ -259,6 +260,11 @@ TEST_F(GameWindowsTest, TheModeWindowsShowTheLevelsModeAndHandPlayBack) {
         SetState(GameState::Tutorial);
         Open("PreTutorial");
         EXPECT_EQ(Ui("PreTutorial/Picture")->GetComponent<engine::Image>()->sprite, c.picture);
+        // The caption says what this mode asks, and its shadow says the same.
+        std::string caption = Ui("PreTutorial/Caption")->GetComponent<engine::Text>()->text;
+        EXPECT_EQ(caption,
+                  Ui("PreTutorial")->GetComponent<PreTutorial>()->captions.at(static_cast<size_t>(c.mode)));
+        EXPECT_EQ(Ui("PreTutorial/CaptionShadow")->GetComponent<engine::Text>()->text, caption);
         EXPECT_EQ(State(), GameState::Tutorial);
         Press("PreTutorial/Stop");
         EXPECT_FALSE(Shown("PreTutorial"));

@@ -108,11 +108,11 @@ CARDS = ["Hold to aim and let go to shoot. Three or more of one colour pop!",
          "Big pops and falling balls score the most: score more for more stars.",
          "Every seventh level is a bonus stage: win it the first time for a booster.",
          "Pop many groups in a row for a combo and a bigger score.",
-         "Aim at the balls that hold up the most: everything below them falls with them.",
-         "A fire ball burns the balls around it when a shot lands next to it.",
+         "A chained ball stays put until a ball of its colour lands next to it and breaks the chain.",
+         "Hit the ball in the pink ring: three more moves fly down to the launcher.",
          "A thunder ball sweeps its whole row away when a shot lands next to it.",
          "The wheel turns where a ball lands. Clear it to send the centre ball away!",
-         "Keys are held in the balls: free them to win the level."]
+         "Keys hide in the balls: pop or drop those balls and every key flies to the target."]
 
 
 def tutorial_card():
@@ -121,7 +121,8 @@ def tutorial_card():
     content += label("Label", CARDS[0], (0, -110), (700, 200), 42, WHITE, wrap=True)
     content.append(button("GotIt", "button_green", (0, -330), (420, 130), "PlayTutorial", target=".",
                           text="GOT IT", font_size=52))
-    comp = {"type": "Tutorial", "label": "Image/Label", "picture": "Image/Picture", "labels": CARDS,
+    comp = {"type": "Tutorial", "label": "Image/Label", "labelShadow": "Image/LabelShadow", "picture": "Image/Picture",
+            "labels": CARDS,
             "pictures": ["tutorial_%d" % (i + 1) for i in range(len(CARDS))]}
     return mw.window("Tutorial", "HOW TO PLAY", "window_panel", (860, 1000), content, close=None, extra=[comp],
                      active=True, play_on_enable=False)

@@ -344,8 +344,11 @@ def mode_picture():
     kids = [image("Picture", "mode_vertical", (0, 80), (560, 340))]
     kids.append(image("Ribbon", "window_ribbon", (0, 330), (760, 170),
                       label("Title", "HOW IT WORKS", (0, 12), (620, 90), 54)))
-    kids += label("Caption", "Every level has its target: read it, then play!", (0, -170), (760, 120), 42, WHITE,
-                  wrap=True)
+    captions = ["Free the top row: pop or drop every one of its balls.",
+                "Clear the wheel around the centre ball to set it free.",
+                "Free the baby pandas: pop or drop the balls that hold them.",
+                "Free the keys: pop or drop the balls that hold them."]
+    kids += label("Caption", captions[0], (0, -170), (760, 120), 42, WHITE, wrap=True)
     kids.append(button("Stop", "button_green", (0, -330), (420, 130), "Stop", target=".", text="PLAY",
                        font_size=56))
     keys = [[0, 0.6], [0.18, 1.06], [0.3, 1]]
@@ -354,7 +357,8 @@ def mode_picture():
         {"property": "localScale.y", "tangents": "smooth", "keys": keys, "path": "Picture"}]}]}
     pictures = ["mode_vertical", "mode_rounded", "mode_animals", "mode_key"]
     return obj("PreTutorial", [cover(), {"type": "Image", "raycastTarget": True, "color": "#020a1ed8"},
-                               anim, {"type": "PreTutorial", "pictures": pictures}], kids, active=False)
+                               anim, {"type": "PreTutorial", "pictures": pictures, "captions": captions,
+                                      "caption": "Caption", "captionShadow": "CaptionShadow"}], kids, active=False)
 
 
 def mode_panel():

@@ -276,30 +276,65 @@ def tutorials():
     b += '  <circle cx="280" cy="160" r="30" fill="#f2c14e" stroke="#b97a12" stroke-width="4"/>\n'
     b += '  <path d="M 420 80 A 150 150 0 0 1 440 230" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>\n'
     cards.append((b, d))
-    # 15: fire, 17: thunder, 26: spiders, 41: keys.
-    for glyph in ("fire", "thunder", "spider", "key"):
+    # 11: chains, 15: plus-three, 17: thunder, 41: keys.
+    for glyph in ("chain", "plus3", "thunder", "key"):
         w, h, d, b = tutorial_frame()
-        b = rows(b, ["gbyrgbyr", "bgyrgbb", "yrgbyrgb"])
-        if glyph == "fire":
-            b += '  <path d="M 280 300 Q 230 250 262 196 Q 270 236 290 226 Q 280 180 318 160 Q 310 214 336 236 Q 344 278 280 300 Z" fill="#ff7a1c" stroke="#a83a00" stroke-width="5"/>\n'
+        b = rows(b, ["gbyrgbyr", "bgyrgbb", "yrgbyrgb"] if glyph in ("thunder", "key") else ["gbyrgbyr", "bgyrgbb"])
+        if glyph == "chain":
+            # Two chained red balls and a red shot about to land beside them.
+            for x, y in ((226, 144), (278, 144)):
+                b += ball(x, y, 24, "r") + chain_links(x, y, 24)
+            b += '  <path d="M 284 296 L 256 206" stroke="#ffffff" stroke-width="6" stroke-dasharray="4 14" stroke-linecap="round"/>\n'
+            b += ball(286, 300, 22, "r")
+        elif glyph == "plus3":
+            b += plus3_ball(252, 144, 22)
+            for i, (x, y) in enumerate(((284, 204), (306, 250), (320, 296))):
+                b += plus_marker(x, y, 18 - 2 * i)
         elif glyph == "thunder":
             b += '  <path d="M 40 100 L 520 100" stroke="#fff6b8" stroke-width="14" stroke-linecap="round" stroke-opacity="0.8"/>\n'
             b += '  <path d="M 300 170 L 260 240 L 296 240 L 266 310 L 346 220 L 306 220 L 336 170 Z" fill="#ffd23a" stroke="#8a5a00" stroke-width="5" stroke-linejoin="round"/>\n'
-        elif glyph == "spider":
-            b += '  <circle cx="280" cy="250" r="40" fill="#2a2020"/>\n  <circle cx="268" cy="240" r="8" fill="#ffffff"/>\n  <circle cx="292" cy="240" r="8" fill="#ffffff"/>\n'
-            for sgn in (-1, 1):
-                for k in range(3):
-                    b += f'  <path d="M {280 + sgn * 34} {240 + k * 16} L {280 + sgn * 80} {220 + k * 30}" stroke="#2a2020" stroke-width="7" stroke-linecap="round"/>\n'
         else:
+            # A key freed from its ball flies up to the target.
             b += '  <circle cx="250" cy="230" r="36" fill="none" stroke="#8a5a00" stroke-width="22"/>\n'
             b += '  <circle cx="250" cy="230" r="36" fill="none" stroke="#ffd23a" stroke-width="14"/>\n'
             b += '  <path d="M 286 230 L 380 230 M 350 230 L 350 262 M 376 230 L 376 256" stroke="#ffd23a" stroke-width="14" stroke-linecap="round"/>\n'
+            b += arrow(430, 220, 490, 170, "#ffffff")
         cards.append((b, d))
-    # In the order of the cards: levels 1 to 8, then 11 (what hangs falls), 15 (fire), 17
+    # In the order of the cards: levels 1 to 8, then 11 (chains), 15 (plus-three), 17
     # (thunder), 26 (the wheel) and 41 (keys).
-    cards = cards[:8] + [cards[2], cards[9], cards[10], cards[8], cards[12]]
+    cards = cards[:8] + [cards[9], cards[10], cards[11], cards[8], cards[12]]
     for i, (b, d) in enumerate(cards, 1):
         svg("tutorial_%d" % i, 560, 340, b, d)
+
+
+def chain_links(x, y, r):
+    # Steel links across the ball, as the board's chained balls wear them.
+    b = ""
+    for k in (-1, 0, 1):
+        cx, cy = x + k * r * 0.55, y + k * r * 0.55
+        for stroke, width in (("#262a32", 7), ("#c4cad4", 4)):
+            b += (f'  <ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(r * 0.36)}" ry="{f(r * 0.22)}" '
+                  f'transform="rotate(45 {f(cx)} {f(cy)})" fill="none" stroke="{stroke}" stroke-width="{width}"/>\n')
+    return b
+
+
+def plus_sign(x, y, s, colour):
+    return (f'  <path d="M {f(x - s)} {f(y)} L {f(x + s)} {f(y)} M {f(x)} {f(y - s)} L {f(x)} {f(y + s)}" '
+            f'stroke="{colour}" stroke-width="{f(s * 0.6)}" stroke-linecap="round"/>\n')
+
+
+def plus3_ball(x, y, r):
+    # The plus-three ball: its pink ring and a plus.
+    b = ball(x, y, r, "v")
+    for stroke, width in (("#5a0838", 8), ("#f04ca6", 4.5)):
+        b += f'  <circle cx="{f(x)}" cy="{f(y)}" r="{f(r + 7)}" fill="none" stroke="{stroke}" stroke-width="{width}"/>\n'
+    return b + plus_sign(x, y, r * 0.5, "#ffffff")
+
+
+def plus_marker(x, y, r):
+    # One move flying down to the launcher.
+    b = f'  <circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#f04ca6" stroke="#5a0838" stroke-width="4"/>\n'
+    return b + plus_sign(x, y, r * 0.55, "#ffffff")
 
 
 ad_interstitial()
