@@ -10,6 +10,7 @@
 #include "ads/AdsEvents.h"
 #include "app/InterfaceProbe.h"
 #include "ball/ball.h"
+#include "creatures/PandaAnimation.h"
 #include "level/Grid.h"
 #include "level/LevelData.h"
 #include "level/LockLevelRounded.h"
@@ -362,6 +363,19 @@ std::string SceneDriver::StateLine() {
     j["next"] = TagOf(LaunchBox::Held(LaunchBox::kSecond));
     LockLevelRounded* wheel = LockLevelRounded::Instance.Get();
     j["angle"] = wheel ? json(wheel->Turned()) : json(nullptr);
+    j["pandasFreed"] = PandaAnimation::freed;
+    // [place, x, y] for every bug holding a place; bugs sent away are no longer listed.
+    json bugs = json::array();
+    if (GameObject* places = GameObject::Find(ObjectName::BugPlaces)) {
+        for (int i = 0; i < places->transform().childCount(); ++i) {
+            engine::Transform* place = places->transform().GetChild(i);
+            if (place->childCount() == 0) continue;
+            engine::Vec3 p = place->GetChild(0)->position();
+            bugs.push_back(
+                json::array({i, std::round(p.x * 100.0) / 100.0, std::round(p.y * 100.0) / 100.0}));
+        }
+    }
+    j["bugs"] = std::move(bugs);
     json board = json::array();
     json specials = json::array();
     if (creatorBall* cb = creatorBall::Instance.Get()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ball/SlotChoice.h"
+#include "creatures/CreatureHost.h"
 #include "level/BoardBall.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +22,7 @@ class creatorBall;
 enum class BoostType : int;
 
 // The life of one ball: on the board, waiting in the launcher, in flight, popping or falling.
-class ball final : public BoardBall {
+class ball final : public BoardBall, public BugTarget {
 public:
     // Magnitude of the launch impulse.
     float launchForce = 25;
@@ -81,9 +82,9 @@ public:
     // Marking a ball destroyed takes it off the board: off its slot, out of the builder's list
     // and out of its neighbours' lists. A chained ball is never marked.
     void SetDestroyed(bool v);
-    int HitBug1() const { return HitBug; }
+    int HitBug1() const override { return HitBug; }
     // Bugs count at most two hits.
-    void SetHitBug1(int v) {
+    void SetHitBug1(int v) override {
         if (v <= 2) HitBug = v;
     }
 
@@ -277,7 +278,7 @@ private:
     static void PlayOneShotSound(int index);
     // Turns the wheel of a Rounded level after a landing.
     static void RotateWheel(engine::Vec3 target, engine::Vec3 position);
-    // A small key or panda leaves its ball (its flight comes with the pandas).
+    // A small key or panda leaves its ball and flies off the board.
     void FreeSmallPandaKey();
     // The spider of a spider ball breaks free: its web bursts and it drops off the ball.
     static void DestroySpider(engine::GameObject* spiderBall);

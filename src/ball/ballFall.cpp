@@ -112,10 +112,11 @@ void ball::FreeSmallPandaKey() {
         engine::Log::Debug("{}", gameObject().name);
         return;
     }
-    // Off the ball, so that it outlives it. Its flight off the board (PandaAnimation.Fly) comes
-    // with the pandas; until then the freed panda leaves at once.
+    // Off the ball, so that it outlives it.
     panda->transform().SetParent(nullptr);
-    engine::Destroy(&panda->gameObject());
+    if (auto* sr = panda->GetComponent<engine::SpriteRenderer>(); sr && kind && sr->sprite == kind->smallKey)
+        sr->sprite = kind->smallKeyAnimation;
+    panda->Fly();
 }
 
 void ball::Fly() {

@@ -15,6 +15,8 @@ public:
     BallColor mainColor = BallColor::none;
     std::string smallPanda = "smallpanda";
     std::string smallKey = "smallkey";
+    // The look of a freed small key on its flight.
+    std::string smallKeyAnimation = "smallkey_fly";
     std::string smallspider = "smallspider";
     std::string silverBall = "ball_silver";
     std::string plus3Wheel = "ring_plus3";
@@ -45,6 +47,7 @@ public:
             .Field("mainColor", &ColorBallScript::mainColor)
             .Field("smallPanda", &ColorBallScript::smallPanda)
             .Field("smallKey", &ColorBallScript::smallKey)
+            .Field("smallKeyAnimation", &ColorBallScript::smallKeyAnimation)
             .Field("smallspider", &ColorBallScript::smallspider)
             .Field("silverBall", &ColorBallScript::silverBall)
             .Field("plus3Wheel", &ColorBallScript::plus3Wheel)

@@ -29,6 +29,8 @@ inline constexpr const char* SoundToggle = "Sound";
 // with "bug".
 inline constexpr const char* Ball = "ball";
 inline constexpr const char* Bug = "bug";
+// The bug places: a bug occupies a place by being its child.
+inline constexpr const char* BugPlaces = "Spiders";
 // Children of a ball.
 inline constexpr const char* SmallPanda = "smallpanda";
 inline constexpr const char* Chain = "chain";

@@ -17,6 +17,7 @@ inline constexpr int Border = 11;
 inline constexpr int BallSearch = 12;
 inline constexpr int FallingBall = 13;
 inline constexpr int BorderZone = 14;
+inline constexpr int Bug = 15;  // bugs: only falling balls meet them
 inline constexpr int LauncherBall = 17;
 
 constexpr uint32_t Mask(int layer) {
@@ -28,7 +29,7 @@ struct Named {
     int layer;
 };
 // Every layer above under its name in the project file.
-inline constexpr std::array<Named, 12> kAll = {{{"Default", Default},
+inline constexpr std::array<Named, 13> kAll = {{{"Default", Default},
                                                 {"TransparentFX", TransparentFX},
                                                 {"Ignore Raycast", IgnoreRaycast},
                                                 {"Water", Water},
@@ -39,6 +40,7 @@ inline constexpr std::array<Named, 12> kAll = {{{"Default", Default},
                                                 {"BallSearch", BallSearch},
                                                 {"FallingBall", FallingBall},
                                                 {"BorderZone", BorderZone},
+                                                {"Bug", Bug},
                                                 {"LauncherBall", LauncherBall}}};
 }  // namespace Layer
 

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "creatures/BabyPanda.h"
+#include "creatures/Bug.h"
+#include "creatures/CharacterFall.h"
 #include "creatures/PandaAnimation.h"
 #include "level/BallMeshRegister.h"
 #include "level/BoardBall.h"
@@ -54,6 +57,7 @@ void creatorBall::Awake() {
     Meshes = GameObject::Find(ObjectName::BallParent);
     CreatedBalls.clear();
     Pandas.clear();
+    PandaAnimation::freed = 0;
     elapsedTime = -1;
 
     // 2. The landing marker.
@@ -103,6 +107,7 @@ void creatorBall::Awake() {
     // 9. Creatures.
     ShowBugs();
     StartCoroutine(RunPandaAnimation());
+    StartBabyPandas();
 
     // 10. The light effects' pool.
     lights.clear();
@@ -536,6 +541,82 @@ void creatorBall::createRow(int j) {
 }
 
 // --- creatures -------------------------------------------------------------------------------------
+
+void creatorBall::ShowBugs() {
+    CreateBug({-10, -3, 0});
+    CreateBug({10, -3, 0});
+}
+
+void creatorBall::CreateBug(Vec3 position, int /*value*/) {
+    GameObject* places = GameObject::Find(ObjectName::BugPlaces);
+    if (!places || !bugTemplate) return;
+    std::vector<engine::Transform*> free;
+    for (int i = 0; i < places->transform().childCount(); ++i) {
+        engine::Transform* place = places->transform().GetChild(i);
+        if (place->childCount() == 0) free.push_back(place);
+    }
+    if (free.empty()) return;
+    // Creatures draw from a stream of their own, so they shift neither the balls nor the effects.
+    engine::Random::CreaturesScope creatures;
+    GameObject* made = engine::Instantiate(bugTemplate, position, engine::Quat::Identity());
+    engine::Transform* place =
+        free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+    made->transform().SetParent(place);
+    if (Bug* bug = made->GetComponent<Bug>()) {
+        Vec3 p = place->position();
+        bug->target = {p.x, p.y};
+        // Not to be hit on its way in.
+        if (auto* c = bug->ccd.Get()) c->SetEnabled(false);
+    }
+}
+
+void creatorBall::BugFlyToNewPlace(Bug& bug) {
+    engine::Random::CreaturesScope creatures;
+    bug.target = {engine::Random::Range(-2.68f, 2.68f), engine::Random::Range(-4.88f, 4.88f)};
+}
+
+// Our choice of moments: the baby pandas of an Animals level drop from beside the target display
+// when it starts and hop whenever a freed character lands; elsewhere they only idle.
+void creatorBall::StartBabyPandas() {
+    if (LevelData::mode != ModeGame::Animals) {
+        for (const engine::Ref<BabyPanda>& r : BabyPandas) {
+            BabyPanda* b = r.Get();
+            if (!b) continue;
+            for (const char* wrap : {"Leaf", "Body"}) {
+                if (engine::Transform* c = b->transform().Find(wrap)) engine::Destroy(&c->gameObject());
+            }
+        }
+        PlayBabyAnimations(2);
+        return;
+    }
+    for (const engine::Ref<BabyPanda>& r : BabyPandas) {
+        BabyPanda* b = r.Get();
+        if (!b) continue;
+        Vec3 p = b->transform().position();
+        b->transform().SetPosition({p.x, 3.4f, p.z});
+        b->DropBaby(0);
+    }
+    CharacterFall::onLanded.Add(
+        [this] {
+            for (const engine::Ref<BabyPanda>& r : BabyPandas) {
+                if (BabyPanda* b = r.Get()) b->DropBaby(1);
+            }
+        },
+        this);
+}
+
+void creatorBall::PlayBabyAnimations(int index) {
+    for (const engine::Ref<BabyPanda>& r : BabyPandas) {
+        BabyPanda* b = r.Get();
+        if (!b) continue;
+        if (index == 0)
+            b->PlayAnimWin();
+        else if (index == 1)
+            b->PlayAnimLose();
+        else if (index == 2)
+            b->PlayAnimNormal();
+    }
+}
 
 engine::Sequence creatorBall::RunPandaAnimation() {
     co_await engine::WaitForSeconds(1);

@@ -15,6 +15,8 @@
 class BoardBall;
 class Grid;
 class PandaAnimation;
+class Bug;
+class BabyPanda;
 struct LevelText;
 
 // The level builder of the game scene (on "Creator"): reads the level, lays out the 781 slots,
@@ -57,7 +59,7 @@ public:
     BallDestroyType ballDestroy = BallDestroyType::None;
     float elapsedTime = -1;
     std::vector<engine::Ref<PandaAnimation>> Pandas;
-    std::vector<engine::Ref<engine::GameObject>> BabyPandas;
+    std::vector<engine::Ref<BabyPanda>> BabyPandas;
     std::array<int, 770> map{};
     bool moveBegin = false;
     bool topBorderBall = false;
@@ -115,14 +117,25 @@ public:
     engine::Sequence MoveLevel();
     // The height MoveLevel glides the board to for the balls now in CreatedBalls.
     float ScrollTargetY() const;
-    void ShowBugs() {}
+    // The two starting bugs, walking in from either side.
+    void ShowBugs();
+    // A bug at the position, sent to a random free place of "Spiders"; none when every place
+    // is taken. (The combo's count is not used.)
+    void CreateBug(engine::Vec3 position, int value = 0);
+    // A new random walking target anywhere in the play area.
+    static void BugFlyToNewPlace(Bug& bug);
+    // The reveal of every listed panda's character, 1 s after the start, 0.02 s apart.
     engine::Sequence RunPandaAnimation();
+    // Every baby panda: 0 the win loop, 1 the lose loop, 2 the idle loop.
+    void PlayBabyAnimations(int index);
+    void StartBabyPandas();
 
     template <class B>
     static void Reflect(B& b) {
         b.Field("ball_hd", &creatorBall::ball_hd)
             .Field("bug_hd", &creatorBall::bug_hd)
             .Field("light", &creatorBall::light)
+            .Field("BabyPandas", &creatorBall::BabyPandas)
             .Field("plusBall", &creatorBall::plusBall)
             .Field("ballDistance", &creatorBall::ballDistance)
             .Field("limitLine", &creatorBall::limitLine);

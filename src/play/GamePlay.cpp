@@ -9,6 +9,7 @@
 #include "level/ObjectNames.h"
 #include "level/Prefs.h"
 #include "level/Tags.h"
+#include "level/creatorBall.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
@@ -57,6 +58,20 @@ void GamePlay::Start() {
                 if (Grid* x = r.Get()) x->OnWin();
             },
             g);
+    }
+    // The baby pandas cheer at a win and sulk at a loss.
+    if (creatorBall* cb = creatorBall::Instance.Get()) {
+        engine::Ref<creatorBall> r = cb;
+        onWinBegin.Add(
+            [r] {
+                if (creatorBall* x = r.Get()) x->PlayBabyAnimations(0);
+            },
+            cb);
+        onLose.Add(
+            [r] {
+                if (creatorBall* x = r.Get()) x->PlayBabyAnimations(1);
+            },
+            cb);
     }
     // The launcher character sulks when the lose screen starts; the listener goes with it.
     if (ShootFx* fx = ShootFx::instance.Get()) {

@@ -56,6 +56,7 @@ GameObject* FindIfUnset(const engine::Ref<GameObject>& field, const char* name) 
 void mainscript::Awake() {
     Instance = this;
     PlayHost::Install(this);
+    CreatureHost::Install(this);
     LevelCounter::levelsCounted += 1;
     // The game scene also runs when it is started on its own, without the map before it.
     if (!InitScript::Instance) gameObject().AddComponent<InitScript>();

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "creatures/CreatureHost.h"
+#include "creatures/PointCharacterFall.h"
 #include "level/BallColor.h"
 #include "level/PlayHost.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +23,7 @@ class AudioSource;
 
 // The game controller of the game scene, on the main camera: the data of the level in play
 // and the per-frame sequence of checks that moves play on.
-class mainscript : public engine::Component, public PlayHost {
+class mainscript : public engine::Component, public PlayHost, public CreatureHost {
 public:
     static inline engine::Ref<mainscript> Instance;
     static inline int score = 0;
@@ -61,8 +63,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>> controlArray;
     int arraycounter = 0;
     std::vector<engine::Ref<ball>> connectedBalls, colorBalls, topBorderBalls;
+    // Bug-hit sounds started in the last 0.3 s.
     int bugSounds = 0;
     int potSounds = 0;
+    // The freed character and its landing places.
+    engine::TemplateRef characterFallPrefab{std::string("Prefabs/CharacterFall")};
+    std::vector<PointCharacterFall> pointCharacterFalls;
 
     int TargetCounter1() const { return TargetCounter; }
     void SetTargetCounter1(int v) { TargetCounter = v; }
@@ -123,9 +129,11 @@ public:
     engine::GameObject* RainEffectObject();
     engine::GameObject* PerfectObject();
     engine::GameObject* ScoreCanvas();
-    // Stand-ins (mainscriptStandIns.cpp) until the creatures land: the freed character and the
-    // bugs leaving.
-    void CreateCharacterFall(engine::Vec3 position);
+    // A freed character at the position, dropping onto a random landing point (CreatureHost).
+    void CreateCharacterFall(engine::Vec3 position) override;
+    void BugHitSound() override;
+    void BugHitScore(int value, engine::Vec3 position) override { PopupScore(value, position); }
+    // Up to two placed bugs, chosen at random, give up their places and run off.
     void DestroyBugs();
 
     int _ComboCount = 0;
@@ -145,10 +153,13 @@ public:
             .Field("gameOverBorder", &mainscript::gameOverBorder)
             .Field("rainEffect", &mainscript::rainEffect)
             .Field("perfect", &mainscript::perfect)
-            .Field("popupScore", &mainscript::popupScore);
+            .Field("popupScore", &mainscript::popupScore)
+            .Field("characterFallPrefab", &mainscript::characterFallPrefab)
+            .Field("pointCharacterFalls", &mainscript::pointCharacterFalls);
     }
 
 private:
     engine::AudioSource* OwnSound();
+    engine::Sequence BugSoundFade();
     engine::Ref<engine::GameObject> scoreCanvas_;
 };

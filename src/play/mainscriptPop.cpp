@@ -37,9 +37,9 @@ void mainscript::SetComboCount(int v) {
         doubleScore = 1;
         return;
     }
-    // The combo notes rise with the combo. A bug for each combo (creatorBall.CreateBug) comes with
-    // the bugs.
+    // The combo notes rise with the combo.
     SoundBase::Combo(std::clamp(v - 1, 0, 5));
+    if (::creatorBall* cb = creatorBall.Get()) cb->CreateBug(lastBall, v);
     if (v >= 6) {
         if (rain) rain->SetActive(true);
         // The pots count double while it rains.

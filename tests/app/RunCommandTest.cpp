@@ -82,6 +82,7 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
                                                "limitAmount",   "limitAmountDisplay",
                                                "ComboCount",    "launch",
                                                "next",          "angle",
+                                               "pandasFreed",   "bugs",
                                                "board",         "specials",
                                                "stock",         "boostType",
                                                "ActiveBoost",   "windows",

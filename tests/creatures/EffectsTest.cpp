@@ -46,8 +46,10 @@ protected:
         int n = 0;
         for (GameObject* o : engine::Scene::Get().AllObjects()) {
             bool ofBall = false;
+            // Bugs come with combos by design: they are creatures, not effects.
             for (engine::Transform* t = &o->transform(); t && !ofBall; t = t->parent())
-                ofBall = t->gameObject().name.starts_with(ObjectName::Ball);
+                ofBall = t->gameObject().name.starts_with(ObjectName::Ball) ||
+                         t->gameObject().name.starts_with(ObjectName::Bug);
             if (!ofBall && !o->IsBeingDestroyed()) ++n;
         }
         return n;

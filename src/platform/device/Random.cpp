@@ -6,15 +6,21 @@
 namespace engine {
 namespace {
 
+enum Stream { kGame = 0, kLooks = 1, kCreatures = 2, kStreams = 3 };
+
 struct State {
-    std::mt19937_64 engine;
-    std::mt19937_64 looks;
+    std::mt19937_64 streams[kStreams];
     bool seeded = false;
-    int looksScopes = 0;
+    int current = kGame;
 };
 
-// Far from the game's stream for any seed.
-constexpr uint64_t kLooksSalt = 0x9e3779b97f4a7c15ULL;
+// Far from the game's stream and from each other for any seed.
+constexpr uint64_t kSalts[kStreams] = {0, 0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL};
+
+void SeedAll(State& s, uint64_t seed) {
+    for (int i = 0; i < kStreams; ++i) s.streams[i].seed(seed ^ kSalts[i]);
+    s.seeded = true;
+}
 
 State& S() {
     static State s;
@@ -25,28 +31,31 @@ uint64_t Next() {
     State& s = S();
     if (!s.seeded) {
         std::random_device device;
-        const uint64_t seed = (static_cast<uint64_t>(device()) << 32) ^ device();
-        s.engine.seed(seed);
-        s.looks.seed(seed ^ kLooksSalt);
-        s.seeded = true;
+        SeedAll(s, (static_cast<uint64_t>(device()) << 32) ^ device());
     }
-    return s.looksScopes > 0 ? s.looks() : s.engine();
+    return s.streams[s.current]();
 }
 
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
-    S().engine.seed(seed);
-    S().looks.seed(seed ^ kLooksSalt);
-    S().seeded = true;
+    SeedAll(S(), seed);
 }
 
-Random::LooksScope::LooksScope() {
-    ++S().looksScopes;
+Random::LooksScope::LooksScope() : previous_(S().current) {
+    S().current = kLooks;
 }
 
 Random::LooksScope::~LooksScope() {
-    --S().looksScopes;
+    S().current = previous_;
+}
+
+Random::CreaturesScope::CreaturesScope() : previous_(S().current) {
+    S().current = kCreatures;
+}
+
+Random::CreaturesScope::~CreaturesScope() {
+    S().current = previous_;
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

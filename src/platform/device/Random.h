@@ -20,13 +20,30 @@ public:
 
     // While one is alive, every draw above comes from a second stream kept for looks, so that
     // showing more or fewer effects never shifts the draws the game's rules make. Seed seeds
-    // both streams.
+    // every stream.
     class LooksScope {
     public:
         LooksScope();
         ~LooksScope();
         LooksScope(const LooksScope&) = delete;
         LooksScope& operator=(const LooksScope&) = delete;
+
+    private:
+        int previous_;
+    };
+
+    // The same for the creatures (bugs, baby pandas, freed characters, butterflies): a third
+    // stream, so that how many creatures walk about shifts neither the game's draws nor the
+    // effects' looks. The innermost scope alive chooses the stream.
+    class CreaturesScope {
+    public:
+        CreaturesScope();
+        ~CreaturesScope();
+        CreaturesScope(const CreaturesScope&) = delete;
+        CreaturesScope& operator=(const CreaturesScope&) = delete;
+
+    private:
+        int previous_;
     };
 };
 

@@ -53,6 +53,31 @@ TEST(RandomTest, DrawsForLooksLeaveTheGameStreamAsItWas) {
     EXPECT_EQ(looksAgain, looks) << "seeded with the game's stream";
 }
 
+TEST(RandomTest, CreatureDrawsLeaveTheGameAndLooksStreamsAsTheyWere) {
+    auto run = [](bool creatures) {
+        Random::Seed(5);
+        std::vector<int> game, looks;
+        for (int i = 0; i < 20; ++i) {
+            if (creatures) {
+                Random::CreaturesScope scope;
+                Random::Range(0, 1000);
+                {
+                    // A look drawn inside a creature's scope takes the looks stream.
+                    Random::LooksScope inner;
+                    looks.push_back(Random::Range(0, 1000));
+                }
+                Random::Value();
+            } else {
+                Random::LooksScope inner;
+                looks.push_back(Random::Range(0, 1000));
+            }
+            game.push_back(Random::Range(0, 1000));
+        }
+        return std::pair{game, looks};
+    };
+    EXPECT_EQ(run(true), run(false));
+}
+
 TEST(RandomTest, SequenceIsPinned) {
     // Seeded levels and replays depend on these exact numbers on every platform (checked
     // against an independent mt19937_64 implementation).

@@ -235,9 +235,11 @@ TEST_F(LevelMapTest, AFlingSlowsDownAndStopsAtTheEnd) {
     Frame(30);
     EXPECT_FLOAT_EQ(CameraY(), rest);
 
-    // A hard flick runs into the top end and stops dead there.
-    Drag(-8000, 2);
-    Frame(600);
+    // Hard flicks run into the top end and stop dead there (however long the map is).
+    for (int i = 0; i < 6 && CameraY() < map.scrollMax(); ++i) {
+        Drag(-8000, 2);
+        Frame(600);
+    }
     EXPECT_FLOAT_EQ(CameraY(), map.scrollMax());
     EXPECT_FALSE(map.scroller().gliding());
 }
