@@ -6,6 +6,7 @@
 #include "ball/ball.h"
 #include "creatures/EffectManager.h"
 #include "creatures/ThunderParticleMove.h"
+#include "creatures/spideranimation.h"
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
 #include "level/ObjectNames.h"
@@ -273,14 +274,20 @@ engine::SpriteRenderer* ball::SpiderLook(const GameObject& spiderBall) {
     auto* kind = spiderBall.GetComponent<ColorBallScript>();
     engine::Transform* small = spiderBall.transform().Find(ObjectName::SmallPanda);
     auto* sr = small ? small->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (!kind || !sr || !sr->enabled() || sr->sprite.empty() || sr->sprite != kind->smallspider)
-        return nullptr;
+    if (!kind || !sr || !sr->enabled() || sr->sprite.empty()) return nullptr;
+    // A fidgeting spider shows one of its frames.
+    auto* spider = small->gameObject().GetComponent<spideranimation>();
+    if (sr->sprite != kind->smallspider && !(spider && spider->enabled())) return nullptr;
     return sr;
 }
 
 void ball::DestroySpider(GameObject* spiderBall) {
     engine::SpriteRenderer* look = spiderBall ? SpiderLook(*spiderBall) : nullptr;
     if (!look) return;
+    if (auto* spider = look->gameObject().GetComponent<spideranimation>(); spider && spider->enabled()) {
+        spider->DestroySpider();
+        return;
+    }
     // The spider leaves the ball: the effect shows it from here on.
     look->SetEnabled(false);
     if (EffectManager* fx = EffectManager::instance.Get())

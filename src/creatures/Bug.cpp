@@ -86,5 +86,5 @@ void Bug::OnTriggerEnter2D(engine::Collider2D& other) {
     CreatureHost* host = CreatureHost::Get();
     if (host) host->BugHitSound();
     hit->SetHitBug1(hit->HitBug1() + 1);
-    if (host) host->BugHitScore(hit->HitBug1() * score, transform().position());
+    if (host) host->CreatureScore(hit->HitBug1() * score, transform().position());
 }

@@ -2,6 +2,7 @@
 
 #include "creatures/PandaAnimation.h"
 #include "creatures/TransformRotator.h"
+#include "creatures/spideranimation.h"
 #include "level/BoardBall.h"
 #include "level/ObjectNames.h"
 #include "level/PhysicsLayer.h"
@@ -94,6 +95,7 @@ void ColorBallScript::SetColor(int color) {
     if (g != BallGroup::none) SmallPandaKey = true;
     if (g == BallGroup::spider) {
         if (smallRenderer) smallRenderer->sprite = smallspider;
+        if (auto* spider = small ? small->GetComponent<spideranimation>() : nullptr) spider->SetEnabled(true);
         if (b) b->isSpiderBall = true;
         SmallPandaKey = false;
     }

@@ -106,6 +106,8 @@ void mainscript::Start() {
         }
     }
     if (TextObject* t = TextManager::Find(TextName::Scores)) t->UpdateInfor("0");
+    // A butterfly now and then livens the board up; scenes may turn it off.
+    if (butterflies) StartCoroutine(startButterfly());
 }
 
 void mainscript::Update() {
@@ -338,6 +340,8 @@ engine::Sequence mainscript::CheckFreeChickenCor() {
     if (auto* sr = center->GetComponent<engine::SpriteRenderer>())
         sr->sortingLayerName = SortingLayer::UILayer;
     engine::Vec3 p0 = center->transform().position();
+    // The wheel's prisoner is freed: it drops to the ground as the centre ball flies off.
+    CreateCharacterFall(p0);
     engine::AnimationCurve x({{0, p0.x}, {0.5f, 2.3f}});
     engine::AnimationCurve y({{0, p0.y}, {0.5f, 6.f}});
     y.AddKey(0.2f, p0.y - 1);

@@ -65,7 +65,12 @@ public:
     std::vector<engine::Ref<ball>> connectedBalls, colorBalls, topBorderBalls;
     // Bug-hit sounds started in the last 0.3 s.
     int bugSounds = 0;
+    // Pot splash sounds started in the last 0.2 s.
     int potSounds = 0;
+    // The direction of the last butterfly (1 leftwards); the spawner flips it before each one.
+    int revertButterFly = 1;
+    // Whether this scene sends butterflies across (the spawner runs from the start).
+    bool butterflies = true;
     // The freed character and its landing places.
     engine::TemplateRef characterFallPrefab{std::string("Prefabs/CharacterFall")};
     std::vector<PointCharacterFall> pointCharacterFalls;
@@ -132,7 +137,15 @@ public:
     // A freed character at the position, dropping onto a random landing point (CreatureHost).
     void CreateCharacterFall(engine::Vec3 position) override;
     void BugHitSound() override;
-    void BugHitScore(int value, engine::Vec3 position) override { PopupScore(value, position); }
+    void CreatureScore(int value, engine::Vec3 position) override { PopupScore(value, position); }
+    bool PotCaught(engine::GameObject& ball) override;
+    void PotSound() override;
+    int DoubleScore() const override { return doubleScore; }
+    bool Paused() const override { return isPaused; }
+    bool ArcadeMode() const override { return arcadeMode; }
+    bool BallInFlight(const engine::GameObject& ball) const override;
+    // Sends a butterfly across now and then, the direction alternating (the first flies right).
+    engine::Sequence startButterfly();
     // Up to two placed bugs, chosen at random, give up their places and run off.
     void DestroyBugs();
 
@@ -155,11 +168,13 @@ public:
             .Field("perfect", &mainscript::perfect)
             .Field("popupScore", &mainscript::popupScore)
             .Field("characterFallPrefab", &mainscript::characterFallPrefab)
-            .Field("pointCharacterFalls", &mainscript::pointCharacterFalls);
+            .Field("pointCharacterFalls", &mainscript::pointCharacterFalls)
+            .Field("butterflies", &mainscript::butterflies);
     }
 
 private:
     engine::AudioSource* OwnSound();
     engine::Sequence BugSoundFade();
+    engine::Sequence PotSoundFade();
     engine::Ref<engine::GameObject> scoreCanvas_;
 };

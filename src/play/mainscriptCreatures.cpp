@@ -1,10 +1,15 @@
-// The creatures' side of the game controller: the freed character and the bugs.
+// The creatures' side of the game controller: the freed character, the bugs, the pots and the
+// butterflies.
+#include "ball/ball.h"
 #include "creatures/Bug.h"
 #include "creatures/CharacterFall.h"
+#include "creatures/creatorButterFly.h"
 #include "level/ObjectNames.h"
 #include "platform/core/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "play/mainscript.h"
 #include "ui/SoundBase.h"
 
@@ -56,4 +61,48 @@ void mainscript::BugHitSound() {
 engine::Sequence mainscript::BugSoundFade() {
     co_await engine::WaitForSeconds(0.3f);
     bugSounds -= 1;
+}
+
+bool mainscript::PotCaught(GameObject& caught) {
+    ball* b = caught.GetComponent<ball>();
+    // Only while playing: the balls a win drops or tosses pass the pots by (the end bonus
+    // counts them).
+    const GameState s = State();
+    if (!b || !b->falling || (s != GameState::Playing && s != GameState::WaitForTarget2)) return false;
+    if (auto* body = caught.GetComponent<engine::Rigidbody2D>()) body->SetKinematic(true);
+    if (auto* c = caught.GetComponent<engine::CircleCollider2D>()) c->SetEnabled(false);
+    b->SplashDestroy();
+    return true;
+}
+
+void mainscript::PotSound() {
+    potSounds += 1;
+    StartCoroutine(PotSoundFade());
+    // Balls pouring into the pots splash three times at most.
+    if (potSounds <= 3) SoundBase::Play(3);
+}
+
+engine::Sequence mainscript::PotSoundFade() {
+    co_await engine::WaitForSeconds(0.2f);
+    potSounds -= 1;
+}
+
+bool mainscript::BallInFlight(const GameObject& o) const {
+    const ball* b = o.GetComponent<ball>();
+    return b && b->setTarget;
+}
+
+engine::Sequence mainscript::startButterfly() {
+    for (;;) {
+        int wait = 0;
+        {
+            engine::Random::CreaturesScope creatures;
+            wait = engine::Random::Range(5, 10);
+        }
+        co_await engine::WaitForSeconds(static_cast<float>(wait));
+        revertButterFly = -revertButterFly;
+        GameObject* creator = GameObject::Find(ObjectName::LevelBuilder);
+        if (auto* c = creator ? creator->GetComponent<creatorButterFly>() : nullptr)
+            c->createButterFly(revertButterFly);
+    }
 }

@@ -18,12 +18,16 @@ void AudioSourcePlayerPrefsTrigger::Start() {
         this);
 }
 
+void AudioSourcePlayerPrefsTrigger::OnEnable() {
+    Apply();
+}
+
 void AudioSourcePlayerPrefsTrigger::OnDestroy() {
     if (listener_) PlayerPrefsFloatToggle::onToggle.Remove(listener_);
 }
 
 void AudioSourcePlayerPrefsTrigger::Apply() {
-    const float v = engine::PlayerPrefs::GetFloat(triggerName, 0);
+    const float v = engine::PlayerPrefs::GetFloat(triggerName, missing) * scale;
     if (auto* src = GetComponent<engine::AudioSource>()) src->volume = v;
     if (auto* music = GetComponent<engine::MusicSource>()) music->volume = v;
 }

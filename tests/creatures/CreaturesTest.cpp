@@ -151,8 +151,14 @@ TEST_F(CreaturesTest, BugsTakeFreePlacesAndLeaveOnACombosEnd) {
     Start("pandas");
     EXPECT_EQ(PlacedBugs(), 2) << "two walk in at the start";
     for (Bug* b : All<Bug>()) EXPECT_FALSE(b->ccd->enabled()) << "not to be hit on the way in";
-    driver.Wait(8);
-    for (Bug* b : All<Bug>()) EXPECT_TRUE(b->ccd->enabled()) << "arrived";
+    // A slow bug may be sent on to a new target before it gets there; it arrives all the same.
+    auto arrived = [&] {
+        for (Bug* b : All<Bug>())
+            if (!b->ccd->enabled()) return false;
+        return true;
+    };
+    for (float t = 0; t < 20 && !arrived(); t += 0.5f) driver.Wait(0.5f);
+    EXPECT_TRUE(arrived());
 
     // Each combo step brings one from where the shot ball stopped, while a place is free.
     for (int combo = 1; combo <= 4; ++combo) Main().SetComboCount(combo);

@@ -46,10 +46,12 @@ protected:
         int n = 0;
         for (GameObject* o : engine::Scene::Get().AllObjects()) {
             bool ofBall = false;
-            // Bugs come with combos by design: they are creatures, not effects.
+            // Bugs, butterflies and the pots' splashes come by design: they are creatures, not effects.
             for (engine::Transform* t = &o->transform(); t && !ofBall; t = t->parent())
                 ofBall = t->gameObject().name.starts_with(ObjectName::Ball) ||
-                         t->gameObject().name.starts_with(ObjectName::Bug);
+                         t->gameObject().name.starts_with(ObjectName::Bug) ||
+                         t->gameObject().name.starts_with("butterfly") ||
+                         t->gameObject().name.starts_with("Pot");
             if (!ofBall && !o->IsBeingDestroyed()) ++n;
         }
         return n;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the creature levels: Animals levels (mode 2: free the baby pandas held in balls) and
-Key levels (mode 3: free the keys), data/levels/31.txt and up.
+Key levels (mode 3: free the keys): one of each among the Vertical levels (28 and 30), so that
+every mode shows up by level 30, and the others from data/levels/32.txt on.
 
 Each board is rows of colour clusters hanging from the top; some of its balls carry a panda or a
 key (codes 8..12 and 14..18, the ball's colour plus 7 or 13). The level is won when every one of
@@ -17,7 +18,7 @@ PANDA, KEY = 7, 13  # added to a colour code
 
 # number, mode, rows, colours, carriers, moves, stars, seed, shape
 LEVELS = [
-    (31, 2, 9, 4, 3, 30, (5100, 6400, 6750), 31, "full"),
+    (28, 2, 9, 4, 3, 30, (5100, 6400, 6750), 31, "full"),
     (32, 2, 10, 4, 4, 32, (1900, 2800, 3050), 32, "vee"),
     (33, 2, 10, 4, 4, 32, (4250, 5550, 5950), 33, "full"),
     (34, 2, 11, 4, 5, 34, (2800, 4100, 4400), 34, "pillars"),
@@ -25,7 +26,7 @@ LEVELS = [
     (36, 2, 12, 4, 6, 38, (2350, 2850, 3450), 36, "vee"),
     (37, 2, 12, 5, 6, 50, (4250, 5250, 5450), 37, "full"),
     (38, 2, 13, 5, 7, 46, (3950, 5200, 5400), 38, "pillars"),
-    (39, 3, 9, 4, 3, 30, (5200, 6000, 6150), 39, "full"),
+    (30, 3, 9, 4, 3, 30, (5200, 6000, 6150), 39, "full"),
     (40, 3, 10, 4, 4, 32, (1750, 2950, 3200), 40, "vee"),
     (41, 3, 10, 4, 4, 32, (3800, 4550, 5100), 41, "pillars"),
     (42, 3, 11, 4, 5, 34, (5850, 7450, 7600), 42, "full"),

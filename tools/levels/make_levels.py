@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the Vertical levels: the starter levels data/levels/1.txt ... 10.txt and, between the
-wheel levels, the ones that bring in the special balls one by one (11 ... 30, odd numbers up to 27).
+wheel levels, the ones that bring in the special balls one by one (11 ... 29, odd numbers), and two
+later ones, 31 and 39, among the Animals and Key levels.
 
 Each level is a shape (which cells hold balls) filled with colour clusters. The shapes and
 numbers here are the level design; edit and re-run, then check the levels with
@@ -164,8 +165,8 @@ POWER_LEVELS = {
              build=lambda p, rng: with_kind(grouped(fill_clusters(full(9), 9, p, rng, 3),
                                                     [(3, 2), (3, 8), (6, 5)], SPIDER),
                                             [(7, 1), (7, 5), (7, 9)], WATER)),
-    # 28: five colours in pairs with chains and a thunder ball.
-    28: dict(palette=[GREEN, YELLOW, BLUE, VIOLET, RED], limit=48, stars=(2800, 3400, 3580), seed=7128,
+    # 31: five colours in pairs with chains and a thunder ball.
+    31: dict(palette=[GREEN, YELLOW, BLUE, VIOLET, RED], limit=48, stars=(2800, 3400, 3580), seed=7128,
              build=lambda p, rng: with_kind(grouped(fill_clusters(full(10), 10, p, rng, 2),
                                                     [(2, 1), (2, 9), (4, 4), (4, 6), (7, 2), (7, 8)], CHAIN),
                                             [(5, 5), (8, 5)], THUNDER)),
@@ -174,8 +175,8 @@ POWER_LEVELS = {
              build=lambda p, rng: with_kind(with_kind(with_kind(with_kind(grouped(grouped(
                  fill_clusters(full(10), 10, p, rng, 2), [(2, 5), (6, 8)], CHAIN), [(4, 2)], SPIDER),
                  [(5, 6)], FIRE), [(7, 3)], THUNDER), [(3, 9)], PLUS3), [(8, 1), (8, 9)], WATER)),
-    # 30: twelve rows, five colours in pairs, stones, chains, fire and thunder.
-    30: dict(palette=[YELLOW, RED, GREEN, BLUE, VIOLET], limit=52, stars=(4700, 4950, 5150), seed=7130,
+    # 39: twelve rows, five colours in pairs, stones, chains, fire and thunder.
+    39: dict(palette=[YELLOW, RED, GREEN, BLUE, VIOLET], limit=52, stars=(4700, 4950, 5150), seed=7130,
              build=lambda p, rng: with_kind(with_kind(grouped(with_stones(
                  fill_clusters(full(12), 12, p, rng, 2), [(5, 2), (5, 8), (9, 5)]),
                  [(2, 2), (2, 8), (4, 5), (8, 1), (8, 9)], CHAIN), [(6, 5), (10, 2)], FIRE), [(7, 8), (10, 8)],
