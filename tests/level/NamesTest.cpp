@@ -87,7 +87,7 @@ protected:
         Load({});
         ASSERT_TRUE(mainscript::Instance);
         EXPECT_EQ(mainscript::Instance->currentLevel, 1);
-        EXPECT_EQ(LevelData::star1, 3450);  // level 1's first star
+        EXPECT_EQ(LevelData::star1, 2500);  // level 1's first star
     }
 };
 

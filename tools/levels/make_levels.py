@@ -69,39 +69,39 @@ def with_stones(grid, cells):
 # a good one.
 LEVELS = [
     # 1: five rows, three colours in clusters of up to four.
-    dict(rows=5, palette=[GREEN, RED, YELLOW], limit=20, stars=(3450, 3950, 4400), seed=7065,
+    dict(rows=5, palette=[GREEN, RED, YELLOW], limit=20, stars=(2500, 3950, 4400), seed=7065,
          build=lambda p, rng: fill_clusters(shape(5, lambda r, c: True), 5, p, rng, 4)),
     # 2: six rows, clusters of up to three.
-    dict(rows=6, palette=[BLUE, YELLOW, VIOLET], limit=22, stars=(4400, 5500, 5950), seed=7066,
+    dict(rows=6, palette=[BLUE, YELLOW, VIOLET], limit=22, stars=(3500, 5500, 5950), seed=7066,
          build=lambda p, rng: fill_clusters(shape(6, lambda r, c: True), 6, p, rng, 3)),
     # 3: a fourth colour, the board narrowing downwards.
-    dict(rows=7, palette=[BLUE, YELLOW, VIOLET, RED], limit=22, stars=(2700, 3250, 3550), seed=7067,
+    dict(rows=7, palette=[BLUE, YELLOW, VIOLET, RED], limit=22, stars=(2000, 3300, 3550), seed=7067,
          build=lambda p, rng: fill_clusters(shape(7, lambda r, c: abs(c - 5) <= 5 - r // 2 or r == 0), 7, p,
                                             rng, 3)),
     # 4: diagonal gaps.
-    dict(rows=6, palette=[RED, GREEN, BLUE, YELLOW], limit=22, stars=(1850, 2400, 2650), seed=7068,
+    dict(rows=6, palette=[RED, GREEN, BLUE, YELLOW], limit=22, stars=(1400, 2450, 2750), seed=7068,
          build=lambda p, rng: fill_clusters(shape(6, lambda r, c: (c + r) % 4 != 3 or r == 0), 6, p, rng, 3)),
     # 5: a notch cut into the middle.
-    dict(rows=7, palette=[VIOLET, YELLOW, GREEN, RED], limit=22, stars=(2200, 3000, 3300), seed=7069,
+    dict(rows=7, palette=[VIOLET, YELLOW, GREEN, RED], limit=22, stars=(1500, 3000, 3300), seed=7069,
          build=lambda p, rng: fill_clusters(shape(7, lambda r, c: r < 2 or abs(c - 5) >= r - 2), 7, p, rng, 3)),
     # 6: eight full rows in pairs.
-    dict(rows=8, palette=[BLUE, RED, YELLOW, GREEN], limit=25, stars=(3600, 4850, 5300), seed=7070,
+    dict(rows=8, palette=[BLUE, RED, YELLOW, GREEN], limit=25, stars=(2800, 4850, 5300), seed=7070,
          build=lambda p, rng: fill_clusters(shape(8, lambda r, c: True), 8, p, rng, 2)),
     # 7: hanging columns with stones in them.
-    dict(rows=8, palette=[RED, VIOLET, YELLOW, BLUE], limit=30, stars=(2150, 2800, 3300), seed=7071,
+    dict(rows=8, palette=[RED, VIOLET, YELLOW, BLUE], limit=30, stars=(1300, 2800, 3300), seed=7071,
          build=lambda p, rng: with_stones(
              fill_clusters(shape(8, lambda r, c: r < 3 or c in (0, 1, 4, 5, 6, 9, 10)), 8, p, rng, 3),
              [(3, 2), (3, 8), (5, 5), (6, 0), (6, 10)])),
     # 8: five colours on nine rows.
-    dict(rows=9, palette=[GREEN, YELLOW, RED, BLUE, VIOLET], limit=38, stars=(3250, 3900, 4550), seed=7072,
+    dict(rows=9, palette=[GREEN, YELLOW, RED, BLUE, VIOLET], limit=38, stars=(2500, 3900, 4550), seed=7072,
          build=lambda p, rng: fill_clusters(shape(9, lambda r, c: True), 9, p, rng, 3)),
     # 9: ten rows in pairs around a hole, with stones.
-    dict(rows=10, palette=[YELLOW, BLUE, RED, GREEN, VIOLET], limit=44, stars=(3150, 4400, 5000), seed=7073,
+    dict(rows=10, palette=[YELLOW, BLUE, RED, GREEN, VIOLET], limit=44, stars=(2000, 4400, 5000), seed=7073,
          build=lambda p, rng: with_stones(
              fill_clusters(shape(10, lambda r, c: r < 2 or abs(c - 5) + abs(r - 6) > 2), 10, p, rng, 2),
              [(4, 1), (4, 9), (7, 2), (7, 8)])),
     # 10: eleven full rows, five colours in pairs.
-    dict(rows=11, palette=[VIOLET, RED, GREEN, YELLOW, BLUE], limit=50, stars=(4350, 5500, 6100), seed=7074,
+    dict(rows=11, palette=[VIOLET, RED, GREEN, YELLOW, BLUE], limit=50, stars=(3000, 5500, 6100), seed=7074,
          build=lambda p, rng: fill_clusters(shape(11, lambda r, c: True), 11, p, rng, 2)),
 ]
 
