@@ -67,8 +67,11 @@ State& S() {
 float Clamp01(float v) {
     return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f;
 }
+// Each clip peaks close to full scale, so a few at once over the music would add up past it
+// and clip; the mix keeps headroom for them.
+constexpr float kMixHeadroom = 0.7f;
 int MixLevel(float v) {
-    return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(Clamp01(v) * kMixHeadroom * MIX_MAX_VOLUME));
 }
 
 bool OpenDevice() {
@@ -185,6 +188,18 @@ ClipEntry* Entry(std::string_view name, bool decode) {
     return &e;
 }
 
+// One clip started many times in one moment (a big pop) sounds no richer, only louder, and
+// clips: past two at once, the further starts stay silent.
+constexpr int kSameClipAtOnce = 2;
+constexpr double kAtOnce = 0.05;
+bool Crowded(const AudioClip* clip, double now) {
+    int n = 0;
+    for (const Voice& v : S().voices) {
+        if (v.clip.get() == clip && v.channel >= 0 && now - v.start < kAtOnce) ++n;
+    }
+    return n >= kSameClipAtOnce;
+}
+
 int StartChannel(Mix_Chunk* chunk, bool loop) {
     State& s = S();
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -247,7 +262,7 @@ uint64_t Audio::Play(std::string_view clipName, float volume, bool loop) {
     PruneVoices();
     State& s = S();
     Voice v{s.nextId++, e->clip, Time::timeAsDouble(), loop, Clamp01(volume), -1};
-    if (e->chunk) {
+    if (e->chunk && (loop || !Crowded(e->clip.get(), v.start))) {
         v.channel = StartChannel(e->chunk, loop);
         if (v.channel >= 0) {
             s.channelOwner[static_cast<size_t>(v.channel)] = v.id;

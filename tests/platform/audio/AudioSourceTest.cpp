@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -314,6 +315,34 @@ TEST_F(AudioTest, OneMusicTrackAtATime) {
     game->Play();
     game->gameObject().SetActive(false);
     EXPECT_EQ(Audio::CurrentMusic(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A real device, SDL's driver that writes the mix to a file.
+TEST_F(AudioTest, AClipStartedManyTimesInOneMomentSoundsAtMostTwice) {
+    Audio::Shutdown();
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", (dir / "mix.raw").c_str(), 1);
+    Audio::SetHeadless(false);
+    if (!Audio::HasDevice()) {
+        ::unsetenv("SDL_AUDIODRIVER");
+        GTEST_SKIP() << "no file audio driver";
+    }
+    for (int i = 0; i < 5; ++i) Audio::Play("long", 1, false);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    // Every start still counts as playing, and a moment later the clip sounds again.
+    EXPECT_EQ(Audio::PlayingCount(), 5);
+    Frame(6);
+    Audio::Play("long", 1, false);
+    Audio::Play("half", 1, false);
+    EXPECT_EQ(Mix_Playing(-1), 4);
+    Audio::Shutdown();
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    Audio::SetHeadless(true);
 }
 
 }  // namespace
