@@ -45,6 +45,7 @@ bool Animation::Play(std::string_view clipName) {
     playback_.Start(c->loop);
     eventsDoneTo_ = -1;
     ++plays_;
+    AnimationSystem::Get().Playing(this);
     return true;
 }
 

@@ -55,11 +55,14 @@ public:
     void Advance(float dt);
 
 private:
+    friend class AnimationSystem;
+
     std::string current_;
     ClipPlayback playback_;
     std::vector<std::string> reported_;  // clips whose missing targets were reported
     double eventsDoneTo_ = -1;           // play time up to which the clip's events have been sent
     uint64_t plays_ = 0;
+    uint64_t enrolSeq_ = 0;  // its place in the animation system's order while enrolled
 };
 
 }  // namespace engine

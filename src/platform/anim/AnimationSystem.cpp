@@ -54,7 +54,9 @@ void AnimationSystem::Add(Animator* a) {
     Enrol(animators_, a);
 }
 void AnimationSystem::Add(Animation* a) {
-    Enrol(animations_, a);
+    if (a->enrolSeq_ > resetAt_) return;
+    a->enrolSeq_ = ++enrolled_;
+    if (a->isPlaying()) Playing(a);
 }
 void AnimationSystem::Add(SkeletonAnimation* s) {
     Enrol(skeletons_, s);
@@ -63,7 +65,18 @@ void AnimationSystem::Remove(Animator* a) {
     Leave(animators_, a);
 }
 void AnimationSystem::Remove(Animation* a) {
-    Leave(animations_, a);
+    if (a->enrolSeq_ <= resetAt_) return;
+    uint64_t seq = a->enrolSeq_;
+    a->enrolSeq_ = 0;
+    std::erase_if(playing_, [seq](const Entry& e) { return e.seq == seq; });
+}
+
+void AnimationSystem::Playing(Animation* a) {
+    uint64_t seq = a->enrolSeq_;
+    if (seq <= resetAt_) return;
+    auto at = std::lower_bound(playing_.begin(), playing_.end(), seq,
+                               [](const Entry& e, uint64_t s) { return e.seq < s; });
+    if (at == playing_.end() || at->seq != seq) playing_.insert(at, Entry{seq, Ref<Animation>(a)});
 }
 void AnimationSystem::Remove(SkeletonAnimation* s) {
     Leave(skeletons_, s);
@@ -71,14 +84,30 @@ void AnimationSystem::Remove(SkeletonAnimation* s) {
 
 void AnimationSystem::Animate(float dt) {
     Each(animators_, [](Animator& a) { a.Evaluate(); });
-    Each(animations_, [dt](Animation& a) { a.Advance(dt); });
+    // As a walk over a copy of all of them would: in enrolment order, those enrolled before the
+    // walk began, including any that a clip event starts playing further on.
+    uint64_t last = enrolled_, done = 0;
+    for (;;) {
+        auto next = std::upper_bound(playing_.begin(), playing_.end(), done,
+                                     [](uint64_t s, const Entry& e) { return s < e.seq; });
+        if (next == playing_.end() || next->seq > last) break;
+        done = next->seq;
+        Animation* a = next->ref.Get();
+        if (!a || !a->isActiveAndEnabled()) continue;
+        SafeCall(*a, "animation", [&] { a->Advance(dt); });
+    }
+    std::erase_if(playing_, [](const Entry& e) {
+        Animation* a = e.ref.Get();
+        return !a || !a->isPlaying();
+    });
     Each(skeletons_, [dt](SkeletonAnimation& s) { s.Advance(dt); });
     tweens_.Advance(dt);
 }
 
 void AnimationSystem::Reset() {
     animators_.clear();
-    animations_.clear();
+    playing_.clear();
+    resetAt_ = enrolled_;
     skeletons_.clear();
     tweens_.Clear();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/anim/TweenRunner.h"
@@ -28,6 +29,8 @@ public:
     void Remove(Animator* a);
     void Remove(Animation* a);
     void Remove(SkeletonAnimation* s);
+    // An enrolled Animation started a clip.
+    void Playing(Animation* a);
 
     TweenRunner& tweens() { return tweens_; }
 
@@ -35,7 +38,16 @@ private:
     AnimationSystem() = default;
 
     std::vector<Ref<Animator>> animators_;
-    std::vector<Ref<Animation>> animations_;
+    // The enrolled Animations that are playing, in the order they enrolled (a board's hundreds
+    // of idle clips are not walked). An Animation keeps its place in that order in enrolSeq_;
+    // places up to resetAt_ are from before the last Reset.
+    struct Entry {
+        uint64_t seq;
+        Ref<Animation> ref;
+    };
+    std::vector<Entry> playing_;
+    uint64_t enrolled_ = 0;
+    uint64_t resetAt_ = 0;
     std::vector<Ref<SkeletonAnimation>> skeletons_;
     TweenRunner tweens_;
 };

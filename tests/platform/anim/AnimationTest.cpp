@@ -40,6 +40,20 @@ public:
 };
 HEXPOP_COMPONENT(ClipEventLog);
 
+// On "Go", starts "Bob" on the other objects' Animations.
+class StartsOthers : public Component {
+public:
+    std::vector<Ref<Animation>> others;
+    void Go() {
+        for (auto& o : others) o->Play("Bob");
+    }
+    template <class B>
+    static void Reflect(B& b) {
+        b.Message("Go", &StartsOthers::Go);
+    }
+};
+HEXPOP_COMPONENT(StartsOthers);
+
 class AnimationTest : public enginetest::EngineTest {
 protected:
     // "Bob" raises the object by 1 over 1 s, once or looping.
@@ -159,6 +173,35 @@ TEST_F(AnimationTest, AClipRestartedFromItsOwnEventPlaysOnFromTheStart) {
     EXPECT_NEAR(Y(), 0.5f, 1e-4f);
     Frame(30);
     EXPECT_EQ(log->got.size(), 2u);
+}
+
+// Clips advance in the order their Animations were switched on, as a walk over all of them would:
+// one started by an earlier one's event shows its first pose in the same frame if it comes later
+// in that order, in the next frame if it comes before.
+TEST_F(AnimationTest, AClipStartedByAnotherMovesInTheOrderOfSwitchingOn) {
+    Animation* early = MakeBob(false);
+    GameObject* earlyObject = object;
+    Animation* starter = MakeBob(false);
+    auto* go = object->AddComponent<StartsOthers>();
+    AnimationClip clip = *starter->GetClip("Bob");
+    clip.events = {{0, "Go"}};
+    starter->AddClip(clip);
+    Animation* late = MakeBob(false);
+    go->others = {Ref<Animation>(early), Ref<Animation>(late)};
+    Frame();
+    for (Animation* a : {early, starter, late}) {
+        a->transform().SetLocalPosition({0, -1, 0});
+        a->SetEnabled(false);
+    }
+    for (Animation* a : {early, starter, late}) a->SetEnabled(true);
+    auto earlyY = [&] { return earlyObject->transform().localPosition().y; };
+    starter->Play("Bob");
+    Frame();
+    EXPECT_FLOAT_EQ(Y(), 0) << "the later one";
+    EXPECT_FLOAT_EQ(earlyY(), -1) << "the earlier one";
+    Frame();  // both began in the first frame
+    EXPECT_NEAR(earlyY(), 1.f / 60, 1e-4f);
+    EXPECT_NEAR(Y(), 1.f / 60, 1e-4f);
 }
 
 TEST_F(AnimationTest, UnknownClipIsRefused) {
