@@ -153,6 +153,44 @@ std::vector<SDL_Rect> ChangedAreas(const std::vector<Command>& now, const std::v
     return on;
 }
 
+// Whether SDL's software blitter draws a clipped part of the call differently from the whole:
+// it maps a clipped scaled (or turned) copy through whole texels of its own, which shifts the
+// part's rows and columns against those drawn whole before, a stray line of an edge beside it.
+// Small sprites are rasterised a little larger than drawn, so they scale; large ones and text
+// are drawn pixel for pixel and clip exactly.
+bool ClipsUnevenly(const Command& c) {
+    if (c.kind != Command::Kind::Quad || !c.texture) return false;
+    if (std::fabs(c.angle) > 1e-3) return true;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    float sw = static_cast<float>(c.hasSrc ? c.src.w : tw), sh = static_cast<float>(c.hasSrc ? c.src.h : th);
+    return std::fabs(c.dst.w - sw) > 0.01f || std::fabs(c.dst.h - sh) > 0.01f;
+}
+
+// Grows each redrawn area over every small call it would cut that ClipsUnevenly, so that those
+// are drawn whole, as in a whole frame. Large ones (a backdrop, a window's cover) are left cut:
+// drawn pixel for pixel or a plain colour, they clip without a seam.
+void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, int width, int height) {
+    constexpr int kSmall = 400;  // pixels on a side: the sprites rasterised larger than drawn
+    SDL_Rect screen{0, 0, width, height};
+    for (SDL_Rect& a : areas) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const Command& c : commands) {
+                const SDL_Rect& b = c.bounds;
+                if (b.w > kSmall || b.h > kSmall || !SDL_HasIntersection(&a, &b)) continue;
+                SDL_Rect u;
+                SDL_UnionRect(&a, &b, &u);
+                SDL_Rect on;
+                if (!SDL_IntersectRect(&u, &screen, &on) || SDL_RectEquals(&on, &a)) continue;
+                if (!ClipsUnevenly(c)) continue;
+                a = on;
+                grew = true;
+            }
+        }
+    }
+}
+
 void DrawCommands(State& s, const SDL_Rect* area);
 
 }  // namespace
@@ -358,6 +396,7 @@ bool Graphics::EndFrame() {
     bool sameBackground = std::memcmp(&s.background, &s.shownBackground, sizeof s.background) == 0;
     if (s.keepsPixels && !s.invalid && !s.shown.empty() && sameBackground) {
         dirty = ChangedAreas(s.commands, s.shown, s.width, s.height);
+        TakeInWhole(dirty, s.commands, s.width, s.height);
         int64_t area = 0;
         for (const SDL_Rect& d : dirty) area += static_cast<int64_t>(d.w) * d.h;
         // Past half the window a whole redraw costs about the same.

@@ -51,4 +51,51 @@ TEST_F(PartialRedrawTest, AStretchedPlainColourCoversTheSmallAreasRedrawnUnderIt
     EXPECT_LT(At(50, 50).r, 128);
 }
 
+// A badge drawn a little larger than its texture, with a sharp light rim below a clear margin,
+// and a small dot moving beside it so that the redrawn area cuts through the badge: the part
+// redrawn must match the rest pixel for pixel (a clipped scaled copy drew its rows shifted, a
+// stray line of the rim above the badge).
+TEST_F(PartialRedrawTest, AScaledTextureCutByTheRedrawnAreaLinesUpWithTheRest) {
+    constexpr int n = 40;
+    std::vector<uint8_t> rgba(n * n * 4, 0);
+    for (int y = 6; y < n - 6; ++y) {
+        for (int x = 6; x < n - 6; ++x) {
+            bool rim = y < 9 || y >= n - 9 || x < 9 || x >= n - 9;
+            uint8_t* p = &rgba[static_cast<size_t>((y * n + x) * 4)];
+            p[0] = rim ? 255 : 20, p[1] = rim ? 255 : 160, p[2] = rim ? 255 : 40, p[3] = 255;
+        }
+    }
+    const engine::Sprite* badge = engine::SpriteLibrary::CreateFromPixels("test_badge", n, n, rgba);
+    const engine::TextureCache::Texture* t = Graphics::textures().ForSprite(*badge, n);
+    ASSERT_NE(t, nullptr);
+    auto frame = [&](float dotY) {
+        Graphics::BeginFrame(Color{0.1f, 0.2f, 0.5f, 1});
+        for (int i = 0; i < 4; ++i) {
+            float x = 30.3f + 41.7f * static_cast<float>(i);
+            Graphics::DrawTexture(*t, Affine2::Translation({x, 200.4f}), Rect{-22.6f, -22.6f, 45.2f, 45.2f},
+                                  Color{1, 1, 1, 1});
+        }
+        Graphics::DrawTexture(*white, Affine2::Translation({100, dotY}), Rect{-40, -3, 80, 6},
+                              Color{1, 0, 0, 1});
+        Graphics::EndFrame();
+    };
+    for (float dotY : {215.f, 190.f, 224.f, 179.f}) {
+        SCOPED_TRACE(dotY);
+        frame(dotY - 7);
+        uint64_t before = Graphics::stats().framesDrawnInPart;
+        frame(dotY);
+        ASSERT_EQ(Graphics::stats().framesDrawnInPart, before + 1);
+        std::vector<engine::OffscreenTarget::Pixel> partial;
+        for (int y = 150; y < 250; ++y)
+            for (int x = 0; x < kWidth; ++x) partial.push_back(At(x, y));
+        Graphics::Invalidate();
+        frame(dotY);
+        int differ = 0;
+        size_t i = 0;
+        for (int y = 150; y < 250; ++y)
+            for (int x = 0; x < kWidth; ++x) differ += partial[i++] == At(x, y) ? 0 : 1;
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 }  // namespace
