@@ -217,8 +217,8 @@ void DailyReward::OnClosePressed() {
 
 void DailyReward::MoveControls(bool aside) {
     auto to = [&](const engine::Ref<engine::RectTransform>& r, engine::Vec2 move, engine::Vec2 origin) {
-        // Aside only sideways: the controls keep their height below the safe area's top.
-        StartCoroutine(Move(r, aside ? engine::Vec2{move.x, origin.y} : origin, 0.5f));
+        // Aside only sideways: the controls keep the height the safe area gave them.
+        StartCoroutine(Move(r, aside ? engine::Vec2{move.x, origin.y} : origin, 0.5f, true));
     };
     to(heart, heartMove, heartOrigin_);
     to(gems, gemsMove, gemsOrigin_);
@@ -261,7 +261,8 @@ engine::Sequence DailyReward::PlayWindow() {
     if (AutoOpenWindowPlay* a = AutoOpenWindowPlay::instance.Get()) a->ManualOpenWindowPlay();
 }
 
-engine::Sequence DailyReward::Move(engine::Ref<engine::RectTransform> what, engine::Vec2 to, float seconds) {
+engine::Sequence DailyReward::Move(engine::Ref<engine::RectTransform> what, engine::Vec2 to, float seconds,
+                                   bool sideways) {
     engine::RectTransform* r = what.Get();
     if (!r) co_return;
     engine::Vec2 from = r->anchoredPosition;
@@ -271,14 +272,22 @@ engine::Sequence DailyReward::Move(engine::Ref<engine::RectTransform> what, engi
         r = what.Get();
         if (!r) co_return;
         float k = t >= seconds ? 1 : t / seconds;
-        r->anchoredPosition = {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+        r->anchoredPosition = {from.x + (to.x - from.x) * k,
+                               sideways ? r->anchoredPosition.y : from.y + (to.y - from.y) * k};
     }
 }
 
 engine::Sequence DailyReward::GoldBurst() {
     engine::GameObject* g = effect_gold.Get();
     if (!g) co_return;
+    // Out of the day collected; shown afresh, so that a second collection bursts again.
+    auto* at = g->GetComponent<engine::RectTransform>();
+    if (DailyDetail* d = Board(prevDayReward); d && at)
+        if (auto* board = d->gameObject().GetComponent<engine::RectTransform>())
+            at->anchoredPosition = board->anchoredPosition;
+    g->SetActive(false);
     g->SetActive(true);
+    int burst = ++bursts_;
     co_await engine::WaitForSeconds(1.2f);
-    if (engine::GameObject* again = effect_gold.Get()) again->SetActive(false);
+    if (engine::GameObject* again = effect_gold.Get(); again && burst == bursts_) again->SetActive(false);
 }

@@ -126,8 +126,11 @@ private:
     engine::Sequence Opening();
     engine::Sequence Closing(float wait);
     engine::Sequence PlayWindow();
-    engine::Sequence Move(engine::Ref<engine::RectTransform> what, engine::Vec2 to, float seconds);
+    // Sideways: only across, leaving the height to the safe-area fitting.
+    engine::Sequence Move(engine::Ref<engine::RectTransform> what, engine::Vec2 to, float seconds,
+                          bool sideways = false);
     engine::Sequence GoldBurst();
     // The safe-area places of the moved controls, taken at the start.
     engine::Vec2 heartOrigin_{}, gemsOrigin_{}, dailyButtonOrigin_{}, settingButtonOrigin_{};
+    int bursts_ = 0;
 };

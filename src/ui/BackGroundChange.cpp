@@ -43,7 +43,9 @@ void BackGroundChange::Cover() {
     if (size.x <= 0 || size.y <= 0) return;
     float viewH = 2 * cameraSize_;
     float viewW = viewH * static_cast<float>(width_) / static_cast<float>(height_);
-    // Never smaller than drawn: the phone shapes it was made for show it as it is.
-    float s = std::max({1.f, viewW / size.x, viewH / size.y});
+    // Never smaller than drawn: the phone shapes it was made for show it as it is. Beside it a
+    // mirrored copy on each side (its children) carries on the water of a wide view, so it
+    // grows with the width only once the view is wider than the three.
+    float s = std::max({1.f, viewW / (3 * size.x), viewH / size.y});
     r->transform().SetLocalScale({s, s, 1});
 }

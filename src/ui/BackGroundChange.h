@@ -9,8 +9,10 @@ class SpriteRenderer;
 }
 
 // The game scene's backdrop, one of four by the level in play: levels 1-5, 6-10, 11-15 and
-// 16-20, and again from 21. It is grown to cover the camera's view, so that no edge of it
-// shows on a wide screen or a resized window.
+// 16-20, and again from 21. It is grown to cover the camera's height, and with the mirrored
+// copies beside it (kept on its sprite by SpriteFollower) its width, so that no edge of it shows
+// on a wide screen or a resized window and a landscape window shows the same water, not a
+// blown-up middle of it.
 class BackGroundChange : public engine::Component {
 public:
     std::vector<std::string> backgrounds;

@@ -43,5 +43,7 @@ void ScreenSafeHelper::Fit() {
     if (tallScreen)
         p = {originPosition.x, originPosition.y + (safe_.height - static_cast<float>(height_)) / d};
     if (wideScreen) p = {originPosition.x + (safe_.width - static_cast<float>(width_)) / d, originPosition.y};
+    // The safe area's origin is its bottom left: its y is the bottom band.
+    if (bottomScreen) p = {originPosition.x, originPosition.y + safe_.y / d};
     rt->anchoredPosition = p;
 }

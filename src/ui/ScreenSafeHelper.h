@@ -9,11 +9,13 @@ class RectTransform;
 
 // Steps an interface element out of the screen's unsafe bands (a notch, a home bar): down by
 // the height the safe area lacks (tallScreen) or aside by the width it lacks (wideScreen),
-// from the place the scene gave it. Refits when the screen changes.
+// from the place the scene gave it. An element at the bottom that takes presses rises by the
+// bottom band alone (bottomScreen), out of a home bar's reach. Refits when the screen changes.
 class ScreenSafeHelper : public engine::Component {
 public:
     bool tallScreen = false;
     bool wideScreen = false;
+    bool bottomScreen = false;
     // Pixels per canvas unit; with ratioFromCanvas, the canvas's own scale, so that the shift
     // is the same share of the screen at any resolution.
     float ratio = 1;
@@ -29,6 +31,7 @@ public:
     static void Reflect(B& b) {
         b.Field("tallScreen", &ScreenSafeHelper::tallScreen)
             .Field("wideScreen", &ScreenSafeHelper::wideScreen)
+            .Field("bottomScreen", &ScreenSafeHelper::bottomScreen)
             .Field("ratio", &ScreenSafeHelper::ratio)
             .Field("ratioFromCanvas", &ScreenSafeHelper::ratioFromCanvas)
             .Field("addDistanceAndroid", &ScreenSafeHelper::addDistanceAndroid);

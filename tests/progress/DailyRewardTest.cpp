@@ -5,6 +5,8 @@
 #include "ads/AdsEvents.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "progress/DailyBurst.h"
 #include "progress/InitScript.h"
 #include "support/MapSceneTest.h"
 
@@ -125,6 +127,35 @@ TEST_F(DailyRewardTest, TheNextDayComesDueADayAfterTheFirstCollectionAndNotBefor
     Frame();
     EXPECT_EQ(InitScript::Gems(), kGems[0] + kGems[1]);
     EXPECT_EQ(UpdateText(), " DAILY BONUS IN 24:00:00 ");
+}
+
+TEST_F(DailyRewardTest, CollectingBurstsGemsOutOfTheDayCollectedThatFallAndFade) {
+    Progress(4, 1);
+    PlayerPrefs::SetInt("DayReward", 2);
+    StartMap(PlayWindow::StaysShut);
+    OpenWindow();
+    engine::GameObject* burst = Ui("DailyReward/Window/Image/GoldBurst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->activeSelf());
+    Press(kCollect);
+    Frame();
+    ASSERT_TRUE(burst->activeSelf());
+    // Out of the third day's board, the one collected.
+    engine::Vec2 at = burst->GetComponent<engine::RectTransform>()->anchoredPosition;
+    engine::Vec2 day =
+        Ui("DailyReward/Window/Image/Days/Day3")->GetComponent<engine::RectTransform>()->anchoredPosition;
+    EXPECT_FLOAT_EQ(at.x, day.x);
+    EXPECT_FLOAT_EQ(at.y, day.y);
+    auto* gems = Ui("DailyReward/Window/Image/GoldBurst/Gems")->GetComponent<DailyBurst>();
+    int flying = gems->particleCount();
+    EXPECT_EQ(flying, gems->burstCount);
+    Wait(0.5f);
+    EXPECT_GT(gems->particleCount(), 0);
+    EXPECT_LE(gems->particleCount(), flying);
+    // Gone within its lifetime, and the effect hides.
+    Wait(0.8f);
+    EXPECT_EQ(gems->particleCount(), 0);
+    EXPECT_FALSE(burst->activeSelf());
 }
 
 TEST_F(DailyRewardTest, AWatchedVideoDoublesTheDaysGemsWhetherBeforeOrAfterTheFreeCollection) {

@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/device/Screen.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -126,6 +127,23 @@ TEST_F(ScreenFitTest, TheGameSceneFitsEveryShape) {
             }
         }
         EXPECT_EQ(walls, 2);
+        // What takes presses at the bottom stands above a home bar's band: the booster buttons,
+        // the moves and the pause button, and the swap button, which keeps clear of the ball
+        // waiting above it.
+        for (const char* b : {"Canvas/BoostBar/FiveBallsBoost", "Canvas/BoostBar/ThunderVBallBoost",
+                              "Canvas/MovesPanel", "Canvas/PauseButton"}) {
+            EXPECT_GE(Find(b).GetComponent<engine::RectTransform>()->GetScreenRect().y,
+                      static_cast<float>(s.insets.bottom) - 1e-3f)
+                << b;
+        }
+        GameObject& swap = Find("Launcher/Change");
+        float reach =
+            swap.GetComponent<engine::CircleCollider2D>()->radius() * swap.transform().lossyScale().x;
+        float bandTop = -cam->orthographicSize + static_cast<float>(s.insets.bottom) * 2 *
+                                                     cam->orthographicSize / static_cast<float>(s.h);
+        EXPECT_GE(swap.transform().position().y - reach, bandTop - 1e-4f);
+        engine::Vec3 a = swap.transform().position(), w = Find("Launcher/boxSecond").transform().position();
+        EXPECT_GE(std::hypot(a.x - w.x, a.y - w.y), 0.54f - 1e-4f);
         // The top border closes the board from wall to wall.
         GameObject& top = Find("-Meshes/TopBorder");
         EXPECT_GE(top.GetComponent<engine::BoxCollider2D>()->size().x * top.transform().lossyScale().x,
@@ -144,21 +162,25 @@ TEST_F(ScreenFitTest, AResizedWindowRefitsTheInterfaceAndTheGround) {
         engine::Camera* cam = engine::Camera::main();
         float halfW = cam->orthographicSize * static_cast<float>(s.w) / static_cast<float>(s.h);
         // The ground spans the view's width and reaches below its bottom edge, also where the
-        // camera has opened its height to keep the board in view (a landscape window shows it
-        // as a band under the board).
+        // camera has opened its height to keep the board in view; on a phone by itself, in a
+        // landscape window with its mirrored copies on either side.
         engine::Transform& ground = Find("Ground").transform();
         float gs = ground.localScale().x, gx = ground.localPosition().x, gy = ground.localPosition().y;
-        if (s.h > s.w) {
-            EXPECT_LE(gx - 6.7f * gs, -halfW);
-            EXPECT_GE(gx + 6.7f * gs, halfW);
-        }
+        float reach = (s.h > s.w ? 1 : 5) * 6.7f * gs;
+        EXPECT_LE(gx - reach, -halfW);
+        EXPECT_GE(gx + reach, halfW);
         EXPECT_LE(gy - 6.8f * gs, -cam->orthographicSize);
-        // The backdrop covers the view at every shape.
+        // The backdrop covers the view's height at every shape and, with a copy on each side,
+        // its width; it is not blown up to a wide view's width.
         auto* bg = Find("Background").GetComponent<engine::SpriteRenderer>();
         float viewH = 2 * cam->orthographicSize;
         float viewW = viewH * static_cast<float>(s.w) / static_cast<float>(s.h);
-        EXPECT_GE(bg->SpriteSize().x * bg->transform().lossyScale().x, viewW - 1e-3);
+        float bgW = bg->SpriteSize().x * bg->transform().lossyScale().x;
+        EXPECT_GE(3 * bgW, viewW - 1e-3);
         EXPECT_GE(bg->SpriteSize().y * bg->transform().lossyScale().y, viewH - 1e-3);
+        if (s.w > s.h) {
+            EXPECT_LT(bgW, viewW);
+        }
     }
 }
 
@@ -170,6 +192,11 @@ TEST_F(ScreenFitTest, TheMapKeepsItsWidthOnEveryShape) {
         engine::Camera* cam = engine::Camera::main();
         EXPECT_NEAR(cam->orthographicSize, 2.809f * s.aspect, 1e-4);
         ExpectInterfaceFits(s, "Canvas/TopBar");
+        // The daily button hangs under the top bar's lives wherever the bar goes.
+        float k = Find("Canvas").GetComponent<engine::Canvas>()->scaleFactor();
+        EXPECT_NEAR(
+            Find("Canvas/DailyReward/DailyButton").GetComponent<engine::RectTransform>()->anchoredPosition.y,
+            -230 - (s.insets.top + s.insets.bottom) / k, 1e-3);
     }
     // And again as the window changes shape, without a new load.
     for (const Shape& s : kShapes) {
@@ -206,7 +233,11 @@ TEST_F(ScreenFitTest, TheBackdropFollowsTheLevelInTwentiesOfFour) {
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(levels[i]);
         Restart(levels[i]);
+        Frame();
         EXPECT_EQ(Find("Background").GetComponent<engine::SpriteRenderer>()->sprite, expected[i]);
+        // The copies beside it, which a wide view shows, show the same water.
+        EXPECT_EQ(Find("Background/Left").GetComponent<engine::SpriteRenderer>()->sprite, expected[i]);
+        EXPECT_EQ(Find("Background/Right").GetComponent<engine::SpriteRenderer>()->sprite, expected[i]);
     }
 }
 
@@ -262,7 +293,7 @@ protected:
         engine::Screen::Reset();
         EngineTest::TearDown();
     }
-    engine::RectTransform* Element(bool tall, bool wide, float ratio, float add) {
+    engine::RectTransform* Element(bool tall, bool wide, float ratio, float add, bool bottom = false) {
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
         GameObject* e = GameObject::Create("Element", canvas);
@@ -271,6 +302,7 @@ protected:
         auto* h = e->AddComponent<ScreenSafeHelper>();
         h->tallScreen = tall;
         h->wideScreen = wide;
+        h->bottomScreen = bottom;
         h->ratio = ratio;
         h->addDistanceAndroid = add;
         Frame();
@@ -286,6 +318,7 @@ TEST_F(SafeHelperTest, TheShiftIsTheMissingSafeSizeOverTheRatio) {
         bool tall, wide;
         float ratio, add;
         engine::Vec2 expected;
+        bool bottom = false;
     };
     for (Case c : {Case{"tall", true, false, 2, 0, {10, -120}}, Case{"wide", false, true, 2, 0, {-40, -20}},
                    // Both set: the wide result, from the starting place, wins.
@@ -294,9 +327,11 @@ TEST_F(SafeHelperTest, TheShiftIsTheMissingSafeSizeOverTheRatio) {
                    // A divisor of zero or less counts as 1.
                    Case{"ratio equal to the addition", true, false, 0.5f, 0.5f, {10, -220}},
                    Case{"negative divisor", false, true, 1, 4, {-90, -20}},
+                   // Up by the bottom band alone (100 pixels here), for the buttons above a home bar.
+                   Case{"bottom", false, false, 2, 0, {10, 30}, true},
                    Case{"neither", false, false, 2, 0, {10, -20}}}) {
         SCOPED_TRACE(c.name);
-        engine::RectTransform* rt = Element(c.tall, c.wide, c.ratio, c.add);
+        engine::RectTransform* rt = Element(c.tall, c.wide, c.ratio, c.add, c.bottom);
         EXPECT_NEAR(rt->anchoredPosition.x, c.expected.x, 1e-4);
         EXPECT_NEAR(rt->anchoredPosition.y, c.expected.y, 1e-4);
     }

@@ -79,13 +79,26 @@ def daily_reward():
                     target=".", children=[image("Video", "icon_video", (-100, 6), (80, 80))])
     double["children"] += label("Label", "x2", (40, 6), (150, 90), 52)
     content.append(double)
-    content.append(image("GoldBurst", "daily_gold_burst", (0, 0), (400, 400), active=False))
+    # Gems and sparks fly out of the day collected, a burst as a pop's, inside the window.
+    gems = {"type": "DailyBurst", "raycastTarget": False, "burstCount": 16, "lifetime": 1.1,
+            "lifetimeVariation": 0.3, "startSpeed": 1100, "speedVariation": 0.55, "direction": 90,
+            "spreadAngle": 300, "gravity": 2200, "startSize": 96, "endSize": 56,
+            "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 0], "sprites": ["icon_gem"]}
+    sparks = {"type": "DailyBurst", "raycastTarget": False, "burstCount": 10, "lifetime": 0.55,
+              "lifetimeVariation": 0.35, "startSpeed": 520, "speedVariation": 0.6, "spreadAngle": 360,
+              "gravity": 0, "startSize": 120, "endSize": 24, "startColor": [1, 1, 0.9, 1],
+              "endColor": [1, 0.9, 0.5, 0], "sprites": ["sparkle"]}
+    content.append(obj("GoldBurst", [rect((0, 0), (10, 10))],
+                       [obj("Sparks", [rect((0, 0), (10, 10)), sparks]), obj("Gems", [rect((0, 0), (10, 10)), gems])],
+                       active=False))
     panel = image("Image", "window_panel_tall", (0, 10), (860, 1240), content)
     close = button("Close", "icon_close", (385, 620), (110, 110), "OnClosePressed", target=".")
     window = obj("Window", [rect(stretch=True), {"type": "Image", "raycastTarget": True, "color": "#020a1ec0"}],
                  [panel, close], active=False)
     daily_button = button("DailyButton", "daily_button", (-430, -230), (150, 150), "OpenDailyBonus", target=".")
     daily_button["components"][0].update({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1]})
+    # Below a notch with the top bar, which it hangs under.
+    daily_button["components"].append({"type": "ScreenSafeHelper", "tallScreen": True, "ratioFromCanvas": True})
     daily_button["children"] = mw.label("Time", "00:00:00", (0, -95), (220, 50), 32, GOLD)
     days = ["Window/Image/Days/Day%d" % (i + 1) for i in range(9)]
     comp = {"type": "DailyReward",

@@ -424,7 +424,9 @@ def boost_bar():
                              "emptyMark": name + "/Plus"}])
         badge = image("Badge", "booster_badge", (34, 34), (46, 46), [count])
         kids.append(obj(name, comps, [image("Icon", icon, (0, 2), (74, 74), preserveAspect=True), badge, plus]))
-    return obj("BoostBar", [rect(stretch=True)], kids)
+    # Above a home bar, with the moves and the pause button over it.
+    lift = {"type": "ScreenSafeHelper", "bottomScreen": True, "ratioFromCanvas": True}
+    return obj("BoostBar", [rect(stretch=True), lift], kids)
 
 
 def boost_shop():

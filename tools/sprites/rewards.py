@@ -171,19 +171,6 @@ def daily_button():
     svg("daily_button", 150, 150, b, d)
 
 
-def daily_gold():
-    # The burst of gems shown on collecting.
-    b = ""
-    for i in range(12):
-        a = math.radians(i * 30)
-        b += f'  <path d="M {f(200 + 60 * math.cos(a))} {f(200 + 60 * math.sin(a))} L {f(200 + 170 * math.cos(a))} {f(200 + 170 * math.sin(a))}" stroke="#ffd23a" stroke-width="10" stroke-linecap="round" stroke-opacity="0.8"/>\n'
-    for i in range(6):
-        a = math.radians(i * 60 + 15)
-        b += gem(200 + 110 * math.cos(a), 200 + 110 * math.sin(a), 1.3)
-    b += gem(200, 200, 2.2)
-    svg("daily_gold_burst", 400, 400, b)
-
-
 def grey_button():
     # A used or locked button.
     w, h = 300, 130
@@ -344,6 +331,5 @@ ad_bar()
 daily_boards()
 daily_gems()
 daily_button()
-daily_gold()
 grey_button()
 tutorials()
