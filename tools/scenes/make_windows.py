@@ -178,8 +178,8 @@ def gems_window():
         content.append(offer_row(name, y, kids, buy))
         y -= 190
     video_kids = [image("Picture", "icon_video", (-250, 0), (120, 120))]
-    video_kids += label("Caption", "FREE GEMS", (-20, 26), (300, 60), 40, WHITE, align="MiddleLeft")
-    video_kids += label("Detail", "Watch a video", (-20, -28), (300, 50), 30, PALE, align="MiddleLeft")
+    video_kids += label("Caption", "FREE GEMS", (-35, 26), (290, 60), 36, WHITE, align="MiddleLeft")
+    video_kids += label("Detail", "Watch a video", (-35, -28), (290, 50), 30, PALE, align="MiddleLeft")
     watch = button("Watch", "button_purple", (200, 0), (240, 110), "ShowAds", target=".", text="WATCH", font_size=40)
     content.append(offer_row("Video", y, video_kids, watch))
     content += label("Notice", "", (0, -500), (720, 110), 34, "#ffd0c8ff", wrap=True, active=False)
@@ -206,8 +206,8 @@ def lives_window():
                                    {"type": "Button", "messageTarget": ".", "clickMessage": "BuyLife",
                                     "clickObject": "Image/BuyLife"}], buy_kids))
     video_kids = [image("Picture", "icon_video", (-250, 0), (120, 120))]
-    video_kids += label("Caption", "FREE LIFE", (-20, 26), (300, 60), 40, WHITE, align="MiddleLeft")
-    video_kids += label("Detail", "Watch a video", (-20, -28), (300, 50), 30, PALE, align="MiddleLeft")
+    video_kids += label("Caption", "FREE LIFE", (-35, 26), (290, 60), 36, WHITE, align="MiddleLeft")
+    video_kids += label("Detail", "Watch a video", (-35, -28), (290, 50), 30, PALE, align="MiddleLeft")
     watch = button("Watch", "button_purple", (200, 0), (240, 110), "ShowAds", target=".", text="WATCH", font_size=40)
     content.append(offer_row("Video", -280, video_kids, watch))
     return window("LiveShop", "LIVES", "window_panel", (860, 1000), content)
