@@ -101,8 +101,9 @@ void BabyPanda::DropBaby(int n) {
 
 engine::Sequence BabyPanda::Drop() {
     Vec3 p0 = transform().position();
-    AnimationCurve x{{0, p0.x}, {3, LooksRange(1.21f, 2.89f)}};
-    Keyframe last{3, LooksRange(-3.87f, -3.35f)};
+    // Lands on the sand between the bear and the launcher, clear of the buttons.
+    AnimationCurve x{{0, p0.x}, {3, LooksRange(-0.6f, -0.4f)}};
+    Keyframe last{3, LooksRange(-3.4f, -3.3f)};
     last.inTangent = -5.67f;
     AnimationCurve y{{0, p0.y}, last};
     AnimationCurve r{{0, 0}, {0.2f, -10}, {0.5f, 0}, {1, 10}, {1.8f, -10}, {3, 0}};

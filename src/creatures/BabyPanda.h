@@ -10,7 +10,7 @@ class SpriteRenderer;
 }
 
 // A decorative baby panda of the game scene, animated by swapping sprite frames. In an Animals
-// level it waits wrapped in a leaf beside the target display and drops to the ground at the
+// level it waits wrapped in a leaf above its place and drops to the ground at the
 // level's start; every freed character that lands presses it (a squash and spring back, and the
 // wrapping falls off). Other levels start its idle loop; the game's end plays its win or lose
 // loop.
