@@ -175,4 +175,21 @@ TEST_F(AdsTest, APlacementRuleShowsItsAdvertInEveryNthGameSceneOnly) {
     EXPECT_EQ(Ads().showing(), LocalAdService::Showing::Video);
 }
 
+// A loss whose placement shows an interstitial: the continue window opens under it and still
+// offers the second chance, as a video stays loaded while another advert shows.
+TEST_F(AdsTest, ALossThatBringsAnInterstitialStillOffersTheSecondChance) {
+    StartSmall({});
+    ASSERT_NE(WaitReady(), nullptr);
+    LevelEditorBase* config = LevelEditorBase::Get();
+    ASSERT_NE(config, nullptr);
+    config->adsEvents = {{GameState::GameOver, 0, 1}};
+    LevelCounter::levelsCounted = 1;
+    Holder().secondChance = true;
+    Lose();
+    EXPECT_EQ(Ads().showing(), LocalAdService::Showing::Interstitial);
+    engine::Transform& offers = *Ui("MenuPreGameOver")->transform().GetChild(3);
+    ASSERT_EQ(offers.gameObject().name, "Offers");
+    EXPECT_TRUE(offers.GetChild(0)->gameObject().activeSelf());
+}
+
 }  // namespace

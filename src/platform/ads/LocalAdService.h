@@ -49,7 +49,9 @@ public:
     bool IsInterstitialReady() const override {
         return settings_.interstitialReady && showing_ == Showing::None;
     }
-    bool IsRewardedVideoReady() const override { return settings_.videoReady && showing_ == Showing::None; }
+    // A loaded video stays ready while an interstitial shows, as a network's does: the continue
+    // window that opens under a loss's interstitial can still offer it.
+    bool IsRewardedVideoReady() const override { return settings_.videoReady && showing_ != Showing::Video; }
     void ShowInterstitial(std::function<void()> closed) override;
     void ShowRewardedVideo(std::function<void(bool)> ended) override;
     void ShowBanner(BannerPosition position, BannerKind kind) override;
