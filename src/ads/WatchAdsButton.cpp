@@ -1,4 +1,4 @@
-#include "ads/WatchAdsInspector.h"
+#include "ads/WatchAdsButton.h"
 
 #include "ads/AdsEvents.h"
 #include "platform/core/Log.h"

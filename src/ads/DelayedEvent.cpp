@@ -1,4 +1,4 @@
-#include "ads/DelayedEventInspector.h"
+#include "ads/DelayedEvent.h"
 
 #include "platform/core/TypeRegistry.h"
 
