@@ -422,6 +422,7 @@ def boost_bar():
         count = text("Count", "0", (0, 0), (44, 40), 28,
                      extra=[{"type": "TextObject", "nameText": name, "useForBooster": True,
                              "emptyMark": name + "/Plus"}])
+        count["components"][1]["bestFit"] = True  # a stock of 100 or more still fits the badge
         badge = image("Badge", "booster_badge", (34, 34), (46, 46), [count])
         kids.append(obj(name, comps, [image("Icon", icon, (0, 2), (74, 74), preserveAspect=True), badge, plus]))
     # Above a home bar, with the moves and the pause button over it.

@@ -55,6 +55,18 @@ int Row(TextAnchor a) {
     return static_cast<int>(a) / 3;  // 0 upper, 1 middle, 2 lower
 }
 
+int WidestLine(TTF_Font* f, const std::string& text) {
+    int widest = 0;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        widest = std::max(
+            widest, Width(f, text.substr(start, nl == std::string::npos ? std::string::npos : nl - start)));
+        if (nl == std::string::npos) return widest;
+        start = nl + 1;
+    }
+}
+
 // White text on a transparent surface; its colour comes from the texture's colour.
 SDL_Surface* RenderBlock(TTF_Font* f, const std::string& text, int wrapWidth, TextAnchor align,
                          float spacing) {
@@ -92,11 +104,35 @@ SDL_Surface* RenderBlock(TTF_Font* f, const std::string& text, int wrapWidth, Te
 
 }  // namespace
 
+int Text::FittedSize(int pixelSize, float width) {
+    if (!bestFit || wrap) return pixelSize;
+    if (fitFrom_ == pixelSize && fitWidth_ == width && fitText_ == text) return fitPx_;
+    int px = pixelSize;
+    if (TTF_Font* f = FontLibrary::Get(font, px)) {
+        int widest = WidestLine(f, text);
+        if (widest > width && widest > 0) {
+            // Glyph widths do not scale exactly with the size: step down from the estimate.
+            px = std::max(1, static_cast<int>(std::floor(px * width / static_cast<float>(widest))));
+            while (px > 1) {
+                TTF_Font* g = FontLibrary::Get(font, px);
+                if (!g || WidestLine(g, text) <= width) break;
+                --px;
+            }
+        }
+    }
+    fitText_ = text;
+    fitFrom_ = pixelSize;
+    fitWidth_ = width;
+    fitPx_ = px;
+    return px;
+}
+
 void Text::DrawUI(const UIPlacement& placement) {
     Color c = color * tint;
     if (text.empty() || c.a <= 0) return;
     int px = static_cast<int>(std::lround(fontSize * placement.scaleFactor));
     if (px < 1) return;
+    px = FittedSize(px, placement.rect.width);
     int wrapWidth = wrap ? static_cast<int>(std::floor(placement.rect.width)) : 0;
     std::string key = fmt::format("t|{}|{}|{}|{}|{}|{}", font, px, wrapWidth, static_cast<int>(alignment),
                                   lineSpacing, text);

@@ -80,6 +80,28 @@ TEST_F(TextTest, LinesAndAlignmentWithinItsRectangle) {
     EXPECT_NEAR(wrapped.y + wrapped.height / 2, 200, 8);
 }
 
+TEST_F(TextTest, BestFitShrinksOnlyAnUnwrappedTextTooWideForItsRectangle) {
+    text->wrap = false;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->fontSize = 60;
+    text->text = "88888";
+    Frame();
+    float full = Ink().width;
+    ASSERT_GT(full, 180);  // runs out of its rectangle
+    text->bestFit = true;
+    Frame();
+    Rect fitted = Ink();
+    EXPECT_LE(fitted.width, 180);
+    EXPECT_GT(fitted.width, 150);  // as large as still fits
+    EXPECT_NEAR(fitted.x + fitted.width / 2, 100, 3);
+    text->text = "88";  // fits as it is
+    Frame();
+    float kept = Ink().width;
+    text->bestFit = false;
+    Frame();
+    EXPECT_EQ(kept, Ink().width);
+}
+
 TEST_F(TextTest, UnknownFontFallsBackOnceToTheDefault) {
     engine::LogCapture log;
     text->font = "NoSuchFont";
