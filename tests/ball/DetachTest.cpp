@@ -16,12 +16,8 @@ using engine::Ref;
 
 namespace {
 
-class DetachTest : public gametest::PopSceneTest {
+class DetachTest : public gametest::EmptyBoardTest {
 protected:
-    void SetUp() override {
-        PopSceneTest::SetUp();
-        StartLevelFile(FixtureLevel("empty"));
-    }
     std::vector<Ref<GameObject>> Balls(std::initializer_list<std::pair<int, int>> cells) {
         std::vector<Ref<GameObject>> out;
         for (auto [r, c] : cells) out.emplace_back(At(r, c));

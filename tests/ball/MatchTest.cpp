@@ -13,14 +13,8 @@ using engine::Ref;
 
 namespace {
 
-class MatchTest : public gametest::PopSceneTest {
+class MatchTest : public gametest::EmptyBoardTest {
 protected:
-    void SetUp() override {
-        PopSceneTest::SetUp();
-        StartLevelFile(FixtureLevel("empty"));
-    }
-    // Frames for `seconds` (the pops take 0.2 s).
-    void Wait(float seconds) { driver.Wait(seconds); }
     static std::string Shown(const char* display) {
         TextObject* t = TextManager::Find(display);
         return t && t->GetText() ? t->GetText()->text : "";

@@ -25,14 +25,8 @@ constexpr int kBlue = 1;
 constexpr int kGreen = 2;
 constexpr int kRed = 3;
 
-class PowerBallsTest : public gametest::PopSceneTest {
+class PowerBallsTest : public gametest::EmptyBoardTest {
 protected:
-    void SetUp() override {
-        PopSceneTest::SetUp();
-        StartLevelFile(FixtureLevel("empty"));
-    }
-    void Wait(float seconds) { driver.Wait(seconds); }
-
     // The launch ball turned into a booster ball of `kind` and stopped as a shot stops: on the
     // board ball `touched` (the colour ball) or into slot (r, c).
     Ref<GameObject> LandBoost(BoostType kind, int r, int c, GameObject* touched = nullptr) {

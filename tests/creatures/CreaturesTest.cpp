@@ -39,14 +39,6 @@ protected:
         PopSceneTest::Restart(fixture);
     }
     float started_ = 0;
-    mainscript& Main() { return *mainscript::Instance; }
-    template <class T>
-    static std::vector<T*> All() {
-        std::vector<T*> out;
-        for (GameObject* o : engine::Scene::Get().AllObjects())
-            if (auto* t = o->GetComponent<T>(); t && !o->IsBeingDestroyed()) out.push_back(t);
-        return out;
-    }
     static GameObject& Places() { return *GameObject::Find(ObjectName::BugPlaces); }
     static int PlacedBugs() {
         int n = 0;

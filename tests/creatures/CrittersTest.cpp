@@ -30,14 +30,6 @@ namespace {
 
 class CrittersTest : public gametest::PopSceneTest {
 protected:
-    mainscript& Main() { return *mainscript::Instance; }
-    template <class T>
-    static std::vector<T*> All() {
-        std::vector<T*> out;
-        for (GameObject* o : engine::Scene::Get().AllObjects())
-            if (auto* t = o->GetComponent<T>(); t && !o->IsBeingDestroyed()) out.push_back(t);
-        return out;
-    }
     static Pot& PotNamed(const char* name) { return *GameObject::Find(name)->GetComponent<Pot>(); }
     // The number of the next voice to start: voices are numbered as they start.
     static uint64_t NextVoice() {

@@ -32,14 +32,8 @@ constexpr size_t kBurst = 0;
 constexpr size_t kBlast = 2;
 constexpr size_t kSpider = 3;
 
-class EffectsTest : public gametest::PopSceneTest {
+class EffectsTest : public gametest::EmptyBoardTest {
 protected:
-    void SetUp() override {
-        PopSceneTest::SetUp();
-        StartLevelFile(FixtureLevel("empty"));
-    }
-    void Wait(float seconds) { driver.Wait(seconds); }
-
     // Everything in the scene that is not a ball or part of one: whatever an effect could
     // leave behind.
     static int NonBallObjects() {

@@ -7,6 +7,7 @@
 
 #include "level/ColorBallScript.h"
 #include "level/Grid.h"
+#include "platform/core/Scene.h"
 #include "play/mainscript.h"
 #include "support/ShotSceneTest.h"
 
@@ -103,6 +104,16 @@ protected:
         return shot;
     }
 
+    static mainscript& Main() { return *mainscript::Instance; }
+    // Every live component of kind T in the scene.
+    template <class T>
+    static std::vector<T*> All() {
+        std::vector<T*> out;
+        for (engine::GameObject* o : engine::Scene::Get().AllObjects())
+            if (auto* t = o->GetComponent<T>(); t && !o->IsBeingDestroyed()) out.push_back(t);
+        return out;
+    }
+
     static bool Popping(const engine::Ref<engine::GameObject>& o) { return !o || o->layer() == 0; }
     static bool Falling(const engine::Ref<engine::GameObject>& o) {
         return o && o->layer() == 13 && o->GetComponent<ball>()->falling;
@@ -111,6 +122,16 @@ protected:
     bool Standing(const engine::Ref<engine::GameObject>& o, int r, int c) {
         return o && o->layer() == 9 && Slot(r, c)->busy.Get() == o.Get();
     }
+};
+
+// The pop scene on the empty fixture level: the board is whatever the test draws.
+class EmptyBoardTest : public PopSceneTest {
+protected:
+    void SetUp() override {
+        PopSceneTest::SetUp();
+        StartLevelFile(FixtureLevel("empty"));
+    }
+    void Wait(float seconds) { driver.Wait(seconds); }
 };
 
 }  // namespace gametest
