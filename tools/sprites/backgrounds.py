@@ -5,7 +5,7 @@
 # sides and the bottom; each is 600 x 1000 (6 x 10 units, a 9:16 view) and is grown in the game to
 # cover wider views.
 import math, sys
-from geo import f, write_svg, stops, linear, radial
+from geo import f, write_svg, stops, linear, radial, Rng
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "data/sprites"
 W, H = 600, 1000
@@ -13,15 +13,6 @@ W, H = 600, 1000
 
 def svg(name, w, h, body, defs=""):
     write_svg(OUT, name, w, h, body, defs)
-
-
-class Rng:
-    def __init__(self, seed):
-        self.s = seed
-
-    def __call__(self):
-        self.s = (self.s * 1103515245 + 12345) & 0x7fffffff
-        return self.s / 0x7fffffff
 
 
 def rays(id, xs, col, op, bottom=760):

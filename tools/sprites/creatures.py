@@ -3,7 +3,7 @@
 #   python3 tools/sprites/creatures.py data/sprites
 # Same look as the board: soft gradients lit from the top left, dark outlines, white glints.
 import math, os, sys
-from geo import f, write_svg, linear, radial
+from geo import f, write_svg, linear, radial, write_pivot
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "data/sprites"
 INK = "#1e1e27"
@@ -14,9 +14,7 @@ def svg(name, w, h, body, defs=""):
 
 
 def pivot(name, x, y):
-    # Parts turn about their joint: the pivot (from the bottom left, in parts of the size).
-    with open(os.path.join(OUT, name + ".json"), "w") as fh:
-        fh.write(f'{{"pivot": [{f(x)}, {f(y)}]}}\n')
+    write_pivot(OUT, name, x, y)
 
 
 def fur(id, cx=-8, cy=-12, r=40):

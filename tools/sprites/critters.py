@@ -3,7 +3,7 @@
 #   python3 tools/sprites/critters.py data/sprites
 # Same look as the board: soft gradients lit from the top left, dark outlines, white glints.
 import math, os, sys
-from geo import f, pt, write_svg, linear, radial
+from geo import f, pt, write_svg, linear, radial, write_pivot
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "data/sprites"
 INK = "#1e1e27"
@@ -14,8 +14,7 @@ def svg(name, w, h, body, defs=""):
 
 
 def pivot(name, x, y):
-    with open(os.path.join(OUT, name + ".json"), "w") as fh:
-        fh.write(f'{{"pivot": [{f(x)}, {f(y)}]}}\n')
+    write_pivot(OUT, name, x, y)
 
 
 # ---------- the pot: a round clay pot with a rim, half sunk in the sand ----------

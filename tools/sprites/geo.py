@@ -85,3 +85,21 @@ def linear(id, x1, y1, x2, y2, ss):
 def radial(id, cx, cy, r, ss):
     return (f'    <radialGradient id="{id}" gradientUnits="userSpaceOnUse" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}">\n'
             f'{stops(*ss)}    </radialGradient>\n')
+
+
+class Rng:
+    """A small seeded random source, so that the art comes out the same at every run."""
+
+    def __init__(self, seed):
+        self.s = seed
+
+    def __call__(self):
+        self.s = (self.s * 1103515245 + 12345) & 0x7fffffff
+        return self.s / 0x7fffffff
+
+
+def write_pivot(out, name, x, y):
+    # Parts turn about their joint: the pivot (from the bottom left, in parts of the size).
+    with open(os.path.join(out, name + ".json"), "w") as fh:
+        fh.write(f'{{"pivot": [{f(x)}, {f(y)}]}}\n')
+

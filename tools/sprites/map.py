@@ -3,22 +3,13 @@
 #   python3 tools/sprites/map.py data/sprites
 # Same look as the board: soft gradients lit from the top left, a darker rim, a white gloss cap.
 import math, os, sys
-from geo import f, write_svg, stops, linear, radial, rounded_star
+from geo import f, write_svg, stops, linear, radial, rounded_star, Rng
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "data/sprites"
 
 
 def svg(name, w, h, body, defs=""):
     write_svg(OUT, name, w, h, body, defs)
-
-
-class Rng:
-    def __init__(self, seed):
-        self.s = seed
-
-    def __call__(self):
-        self.s = (self.s * 1103515245 + 12345) & 0x7fffffff
-        return self.s / 0x7fffffff
 
 
 SEA = "#2379ad"  # the tile's plain edge colour; the map scene's camera clears to it
