@@ -17,7 +17,9 @@ void CameraFit::Start() {
 }
 
 void CameraFit::LateUpdate() {
-    if (engine::Screen::width() != width_ || engine::Screen::height() != height_) Fit();
+    if (engine::Screen::width() != width_ || engine::Screen::height() != height_ ||
+        (aboveBottomBand && engine::Screen::safeArea().y != band_))
+        Fit();
 }
 
 void CameraFit::Fit() {
@@ -27,4 +29,7 @@ void CameraFit::Fit() {
     if (!cam || width_ <= 0 || height_ <= 0) return;
     float tall = static_cast<float>(height_) / static_cast<float>(width_);
     cam->orthographicSize = std::max(baseSize_, halfWidth * tall);
+    // The safe area's origin is its bottom left: its y is the bottom band, in pixels.
+    band_ = aboveBottomBand ? engine::Screen::safeArea().y : 0;
+    cam->lensShift = {0, -band_ * cam->orthographicSize * 2 / static_cast<float>(height_)};
 }

@@ -17,7 +17,8 @@ void SafeAreaLift::Start() {
 void SafeAreaLift::LateUpdate() {
     engine::Camera* cam = engine::Camera::main();
     if (engine::Screen::width() != width_ || engine::Screen::height() != height_ ||
-        engine::Screen::safeArea().y != band_ || (cam && cam->orthographicSize != cameraSize_))
+        engine::Screen::safeArea().y != band_ ||
+        (cam && (cam->orthographicSize != cameraSize_ || cam->lensShift.y != lensShift_)))
         Fit();
 }
 
@@ -27,10 +28,11 @@ void SafeAreaLift::Fit() {
     band_ = engine::Screen::safeArea().y;
     engine::Camera* cam = engine::Camera::main();
     cameraSize_ = cam ? cam->orthographicSize : 0;
+    lensShift_ = cam ? cam->lensShift.y : 0;
     engine::Vec3 p = scenePosition_;
     if (cam && band_ > 0 && height_ > 0) {
         float unitsPerPixel = 2 * cam->orthographicSize / static_cast<float>(height_);
-        float bandTop = cam->transform().position().y - cam->orthographicSize + band_ * unitsPerPixel;
+        float bandTop = cam->ViewCentre().y - cam->orthographicSize + band_ * unitsPerPixel;
         p.y = std::max(p.y, bandTop + radius);
         if (engine::GameObject* n = keepClearOf.Get()) {
             engine::Vec3 c = n->transform().position();

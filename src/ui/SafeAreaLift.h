@@ -31,5 +31,5 @@ private:
     void Fit();
     engine::Vec3 scenePosition_{};
     int width_ = 0, height_ = 0;
-    float band_ = 0, cameraSize_ = 0;
+    float band_ = 0, cameraSize_ = 0, lensShift_ = 0;
 };

@@ -139,8 +139,7 @@ TEST_F(ScreenFitTest, TheGameSceneFitsEveryShape) {
         GameObject& swap = Find("Launcher/Change");
         float reach =
             swap.GetComponent<engine::CircleCollider2D>()->radius() * swap.transform().lossyScale().x;
-        float bandTop = -cam->orthographicSize + static_cast<float>(s.insets.bottom) * 2 *
-                                                     cam->orthographicSize / static_cast<float>(s.h);
+        float bandTop = cam->ScreenToWorldPoint({0, static_cast<float>(s.insets.bottom), 0}).y;
         EXPECT_GE(swap.transform().position().y - reach, bandTop - 1e-4f);
         engine::Vec3 a = swap.transform().position(), w = Find("Launcher/boxSecond").transform().position();
         EXPECT_GE(std::hypot(a.x - w.x, a.y - w.y), 0.54f - 1e-4f);

@@ -41,18 +41,24 @@ float Camera::aspect() const {
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
+Vec2 Camera::ViewCentre() const {
+    return transform().position().xy() + lensShift;
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    Vec3 cam = transform().position();
+    Vec2 c = ViewCentre();
+    float z = transform().position().z;
     float ppu = PixelsPerUnit();
-    return {(world.x - cam.x) * ppu + Screen::width() / 2.f, (world.y - cam.y) * ppu + Screen::height() / 2.f,
-            world.z - cam.z};
+    return {(world.x - c.x) * ppu + Screen::width() / 2.f, (world.y - c.y) * ppu + Screen::height() / 2.f,
+            world.z - z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    Vec3 cam = transform().position();
+    Vec2 c = ViewCentre();
+    float z = transform().position().z;
     float ppu = PixelsPerUnit();
-    return {(screen.x - Screen::width() / 2.f) / ppu + cam.x,
-            (screen.y - Screen::height() / 2.f) / ppu + cam.y, cam.z + screen.z};
+    return {(screen.x - Screen::width() / 2.f) / ppu + c.x, (screen.y - Screen::height() / 2.f) / ppu + c.y,
+            z + screen.z};
 }
 
 }  // namespace engine

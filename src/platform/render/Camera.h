@@ -13,6 +13,9 @@ class Camera : public Component {
 public:
     float orthographicSize = 5;
     Color backgroundColor = Color::FromRGBA8(49, 77, 121);
+    // Where the view's centre lies from the camera's position, in world units: an off-centre
+    // view shows the world moved on screen while the camera's children keep their places.
+    Vec2 lensShift{0, 0};
 
     template <class B>
     static void Reflect(B& b) {
@@ -26,6 +29,8 @@ public:
     // Screen pixels per world unit at the current screen size.
     float PixelsPerUnit() const;
     float aspect() const;
+    // The world point at the screen's centre.
+    Vec2 ViewCentre() const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
 

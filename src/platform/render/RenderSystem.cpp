@@ -68,7 +68,7 @@ void RenderSystem::Render() {
     Graphics::BeginFrame(cam ? cam->backgroundColor : Color::Black());
     if (cam) {
         float ppu = Graphics::height() / (2.f * std::max(cam->orthographicSize, 1e-4f));
-        RenderContext ctx(cam->transform().position().xy(), ppu, Graphics::width(), Graphics::height());
+        RenderContext ctx(cam->ViewCentre(), ppu, Graphics::width(), Graphics::height());
         for (Renderer* r : DrawOrder()) {
             Graphics::SetAmbient(r->ambient);
             SafeCall(*r, "Draw", [&] { r->Draw(ctx); });

@@ -23,6 +23,7 @@ TEST_F(CameraTest, MapsWorldToScreenAndBack) {
         int w, h;
         Vec3 world;
         Vec3 screen;
+        engine::Vec2 lensShift{0, 0};
     };
     const Case cases[] = {
         {{0, 0, -10}, 5, 200, 400, {0, 0, 0}, {100, 200, 10}},       // centre of the screen
@@ -31,6 +32,8 @@ TEST_F(CameraTest, MapsWorldToScreenAndBack) {
         {{3, -1, -10}, 2, 1080, 1920, {3, -1, 0}, {540, 960, 10}},   // camera moved
         {{3, -1, -10}, 2, 1080, 1920, {4, 0, 5}, {1020, 1440, 15}},  // z is distance in front
         {{0, 0, -10}, 5, 400, 200, {-10, 0, 0}, {0, 100, 10}},       // landscape: width follows height
+        // An off-centre view: the world shows 40 pixels higher, the camera stays put.
+        {{0, 0, -10}, 5, 200, 400, {0, -1, 0}, {100, 200, 10}, {0, -1}},
     };
     GameObject* o = GameObject::Create("Camera");
     Camera* cam = o->AddComponent<Camera>();
@@ -40,6 +43,7 @@ TEST_F(CameraTest, MapsWorldToScreenAndBack) {
         engine::Screen::Set(c.w, c.h, 100);
         o->transform().SetPosition(c.camera);
         cam->orthographicSize = c.size;
+        cam->lensShift = c.lensShift;
         Vec3 s = cam->WorldToScreenPoint(c.world);
         EXPECT_NEAR(s.x, c.screen.x, 1e-3);
         EXPECT_NEAR(s.y, c.screen.y, 1e-3);
@@ -64,7 +68,12 @@ TEST_F(CameraTest, DrawsWhereWorldToScreenPointSays) {
     EXPECT_EQ(At(117, 280), (Px{0, 0, 0, 255}));  // just left of its edge at 120
     EXPECT_EQ(At(140, 303), (Px{0, 0, 0, 255}));  // just above its edge at 300
     EXPECT_FLOAT_EQ(centre.x, 140);
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);  // drawing offscreen needs no display
+    // An off-centre view draws it where the mapping says, a unit higher.
+    Camera::main()->lensShift = {0, -1};
+    Frame();
+    EXPECT_EQ(At(140, 318), (Px{255, 0, 0, 255}));
+    EXPECT_EQ(At(140, 297), (Px{0, 0, 0, 255}));  // just below its edge at 300
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);   // drawing offscreen needs no display
 }
 
 TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirst) {
