@@ -202,8 +202,8 @@ protected:
 };
 
 TEST_F(BandShotTest, AShotWithABandFliesAndLandsAsWithout) {
-    // The first start of the scene in a process shoots differently from later ones; the two
-    // compared starts both come after one.
+    // The first start of a test finds no landing prediction for its first aims, band or not;
+    // the two starts compared both come after one.
     Restart("redblue");
     std::vector<std::string> without;
     for (bool band : {false, true}) {
