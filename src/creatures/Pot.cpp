@@ -34,7 +34,9 @@ void Pot::LateUpdate() {
     engine::Canvas* canvas = text->gameObject().GetComponentInParent<engine::Canvas>();
     Vec3 s = cam->WorldToScreenPoint(transform().position());
     float k = canvas ? canvas->scaleFactor() : 1.f;
-    rect->anchoredPosition = {s.x / k, s.y / k};
+    // A wide screen's canvas is a column of the board's shape in the middle.
+    engine::Canvas::Area a = canvas ? canvas->ScreenArea() : engine::Canvas::Area{};
+    rect->anchoredPosition = {(s.x - a.x) / k, (s.y - a.y) / k};
 }
 
 void Pot::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -11,6 +11,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/ScreenShape.h"
 
 HEXPOP_COMPONENT(BallMeshRegister);
 
@@ -44,14 +45,14 @@ BoardBall* BallMeshRegister::GetBall() {
     if (!isFirstScale) {
         engine::Camera* cam = engine::Camera::main();
         float ortho = cam ? cam->orthographicSize : 5.f;
-        float visibleWidth = 2.f * ortho / static_cast<float>(engine::Screen::height()) *
-                             static_cast<float>(engine::Screen::width());
+        float boardWidth =
+            2.f * ortho / static_cast<float>(engine::Screen::height()) * ScreenShape::BoardWidth();
         float spriteWidth = 1.1f;
         if (engine::GameObject* t = box.Get()) {
             if (auto* sr = t->GetComponent<engine::SpriteRenderer>(); sr && sr->SpriteSize().x > 0)
                 spriteWidth = sr->SpriteSize().x;
         }
-        scaleBall = visibleWidth / spriteWidth / static_cast<float>(creatorBall::columns + 1) - 0.1f;
+        scaleBall = boardWidth / spriteWidth / static_cast<float>(creatorBall::columns + 1) - 0.1f;
         originScale = scaleBall;
         isFirstScale = true;
     }

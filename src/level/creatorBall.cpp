@@ -38,6 +38,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
+#include "ui/ScreenShape.h"
 
 HEXPOP_COMPONENT(creatorBall);
 
@@ -239,10 +240,10 @@ float creatorBall::DeviceDiagonalSizeInInches() {
 void creatorBall::createMesh() {
     float a = mobilePlatform && DeviceDiagonalSizeInInches() > 10 ? 1.6f : 2.f;
     engine::Camera* cam = engine::Camera::main();
-    float R = cam ? cam->ScreenToWorldPoint({static_cast<float>(engine::Screen::width()),
-                                             static_cast<float>(engine::Screen::height()), 0})
-                        .x
-                  : 2.8125f;
+    // The right edge of the board's share of the screen, centred on it.
+    float right = (static_cast<float>(engine::Screen::width()) + ScreenShape::BoardWidth()) / 2;
+    float R =
+        cam ? cam->ScreenToWorldPoint({right, static_cast<float>(engine::Screen::height()), 0}).x : 2.8125f;
     box_width = a * R / static_cast<float>(columns + 1);
     box_height = std::sqrt(box_width * box_width - (box_width / 2) * (box_width / 2));
     map_width = box_width * static_cast<float>(columns);
@@ -491,10 +492,10 @@ float creatorBall::ScrollTargetY() const {
         if (const BoardBall* x = r.Get()) b = std::max(b, static_cast<float>(x->row));
     }
     BallMeshRegister* factory = BallMeshRegister::instance.Get();
-    float w = static_cast<float>(engine::Screen::width());
+    float w = ScreenShape::BoardWidth();
     if (!factory || w <= 0 || !std::isfinite(limitLine)) return 0;
     // Rows that fit between the lowest ball and the launcher on this screen's shape: 4 on 16:9,
-    // 5 on 19.5:9, 3 on 4:3.
+    // 5 on 19.5:9, 3 on 4:3 and on anything wider.
     float k = std::floor(static_cast<float>(engine::Screen::height()) / w * 2.5f);
     float s = factory->scaleBall;
     float f = std::floor(s * 10);

@@ -5,6 +5,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "ui/ScreenShape.h"
 
 HEXPOP_COMPONENT(CameraFit);
 
@@ -12,7 +13,9 @@ void CameraFit::Start() {
     auto* cam = GetComponent<engine::Camera>();
     if (!cam) return;
     baseSize_ = cam->orthographicSize;
-    if (halfWidth <= 0) halfWidth = baseSize_ * cam->aspect();
+    // The board's width, not a landscape window's whole one.
+    if (halfWidth <= 0 && engine::Screen::height() > 0)
+        halfWidth = baseSize_ * ScreenShape::BoardWidth() / static_cast<float>(engine::Screen::height());
     Fit();
 }
 

@@ -8,7 +8,8 @@
 // home bar's band with the buttons lifted out of it, and the band shows more of the ground.
 class CameraFit : public engine::Component {
 public:
-    // Half the world width that must stay visible; taken from the camera at start when 0.
+    // Half the world width that must stay visible; when 0, the board's at start (the camera's
+    // whole width up to a 3:4 shape).
     float halfWidth = 0;
     bool aboveBottomBand = false;
 

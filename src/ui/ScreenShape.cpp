@@ -1,5 +1,6 @@
 #include "ui/ScreenShape.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/device/Screen.h"
@@ -15,6 +16,12 @@ float Aspect(int width, int height) {
     // nearbyint rounds halves to even in the default rounding mode.
     double a = static_cast<double>(height) / static_cast<double>(width);
     return static_cast<float>(std::nearbyint(a * 100.0) / 100.0);
+}
+
+float BoardWidth() {
+    float w = static_cast<float>(engine::Screen::width());
+    float h = static_cast<float>(engine::Screen::height());
+    return std::min(w, h * kWidestBoard);
 }
 
 }  // namespace ScreenShape

@@ -1,17 +1,21 @@
 // A window resized mid-level keeps the board, its walls and the launcher on screen, and the
-// interface beside the play area.
+// interface beside the play area; a window wider than a tablet starts with a tablet's board.
+#include "creatures/Pot.h"
+#include "level/BallMeshRegister.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UILayout.h"
 #include "shooter/ColliderToTheSide.h"
-#include "support/GameSceneTest.h"
+#include "support/ShotSceneTest.h"
 
 namespace {
 
 using engine::GameObject;
 
-class CameraFitTest : public gametest::GameSceneTest {
+class CameraFitTest : public gametest::ShotSceneTest {
 protected:
     // True when the world point shows inside the screen.
     static bool OnScreen(engine::Vec3 world) {
@@ -69,6 +73,76 @@ TEST_F(CameraFitTest, OnAWideScreenTheInterfaceIsAColumnBesideTheBoard) {
     a = canvas->ScreenArea();
     EXPECT_EQ(a.x, 0);
     EXPECT_EQ(a.width, 443);
+}
+
+TEST_F(CameraFitTest, AStartWiderThanATabletGetsTheTabletsBoardCentredAndShotsLandInTheirSlots) {
+    struct Start {
+        float slot, ballScale, cameraSize;
+        engine::Vec3 firstSlot, lastSlot;
+        std::string landed;
+        float labelScale = 0;
+        engine::Vec2 labelOffPot;
+    };
+    auto start = [&](int w, int h) {
+        engine::Screen::Set(w, h, 96);
+        if (BallMeshRegister* f = BallMeshRegister::instance.Get()) f->Reset();
+        Restart("stones");
+        // The board glides into place after a second.
+        driver.Wait(3);
+        Start s{Builder().box_width,
+                BallMeshRegister::instance->scaleBall,
+                engine::Camera::main()->orthographicSize,
+                Slot(0, 0)->transform().position(),
+                Slot(0, 10)->transform().position(),
+                "",
+                0,
+                {}};
+        // The middle pot's number rides on the pot at the tablet's size.
+        GameObject *pot = nullptr, *label = nullptr;
+        for (GameObject* o : engine::Scene::Get().AllObjects()) {
+            if (Pot* p = o->GetComponent<Pot>(); p && p->score == 100 && p->label) {
+                pot = o;
+                label = &p->label->gameObject();
+            }
+        }
+        EXPECT_TRUE(pot && label);
+        if (auto at = label ? engine::UILayout::PlacementOf(*label) : std::nullopt; at && pot) {
+            engine::Rect r = at->ScreenBounds();
+            engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(pot->transform().position());
+            s.labelScale = at->scaleFactor;
+            s.labelOffPot = engine::Vec2{r.x + r.width / 2, r.y + r.height / 2} - p.xy();
+        }
+        EXPECT_TRUE(driver.Shoot(12));
+        EXPECT_TRUE(driver.Settle());
+        // A landed shot joins the end of the board's list.
+        auto& balls = Builder().CreatedBalls;
+        s.landed =
+            balls.size() > 11 && balls.back() ? SlotOf(&balls.back()->gameObject()) : "no shot on the board";
+        driver.WaitWobble();
+        EXPECT_EQ(SceneDriver::BoardFaults(), std::vector<std::string>{});
+        return s;
+    };
+    const Start tablet = start(810, 1080);
+    // Landscape, square, and just wider than the tablet.
+    for (auto [w, h] : {std::pair{1920, 1080}, {1080, 1080}, {820, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Start s = start(w, h);
+        EXPECT_FLOAT_EQ(s.slot, tablet.slot);
+        EXPECT_FLOAT_EQ(s.ballScale, tablet.ballScale);
+        EXPECT_FLOAT_EQ(s.cameraSize, tablet.cameraSize);
+        EXPECT_NEAR(engine::Vec3::Distance(s.firstSlot, tablet.firstSlot), 0, 1e-4f);
+        EXPECT_NEAR(engine::Vec3::Distance(s.lastSlot, tablet.lastSlot), 0, 1e-4f);
+        EXPECT_EQ(s.landed, tablet.landed);
+        EXPECT_FLOAT_EQ(s.labelScale, tablet.labelScale);
+        EXPECT_NEAR(engine::Vec2::Distance(s.labelOffPot, tablet.labelOffPot), 0, 0.5f);
+        // Centred: an even row's middle is a quarter slot left of the screen's.
+        engine::Camera* cam = engine::Camera::main();
+        float mid = (cam->WorldToScreenPoint(s.firstSlot).x + cam->WorldToScreenPoint(s.lastSlot).x) / 2;
+        float quarter = s.slot / 4 * static_cast<float>(h) / (2 * s.cameraSize);
+        EXPECT_NEAR(mid, static_cast<float>(w) / 2 - quarter, 0.5f);
+    }
+    EXPECT_NE(tablet.landed, "no shot on the board");
+    EXPECT_GT(tablet.labelScale, 0);
 }
 
 }  // namespace
