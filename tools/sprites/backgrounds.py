@@ -9,10 +9,18 @@ from geo import f, write_svg, stops, linear, radial, Rng
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "data/sprites"
 W, H = 600, 1000
+# What meets a mirrored copy at an edge (the water, the ridges, the sand) runs this far past it:
+# a raster whose size is not a whole multiple of the canvas leaves its last column part covered,
+# and that column would show a line of whatever lies behind where the copies meet.
+B = 8
 
 
 def svg(name, w, h, body, defs=""):
     write_svg(OUT, name, w, h, body, defs)
+
+
+def water(id):
+    return f'  <rect x="{-B}" y="{-B}" width="{W + 2 * B}" height="{H + 2 * B}" fill="url(#{id})"/>\n'
 
 
 def rays(id, xs, col, op, bottom=760):
@@ -36,11 +44,11 @@ def ridge(y, amp, seed, fill, op=1.0, n=7):
     pts = [(0, y + (rng() - 0.5) * amp)]
     for i in range(1, n + 1):
         pts.append((W * i / n, y + (rng() - 0.5) * amp))
-    d = f"M 0 {H} L {f(pts[0][0])} {f(pts[0][1])}"
+    d = f"M {-B} {H + B} L {-B} {f(pts[0][1])} L {f(pts[0][0])} {f(pts[0][1])}"
     for i in range(1, len(pts)):
         (x0, y0), (x1, y1) = pts[i - 1], pts[i]
         d += f" C {f(x0 + (x1 - x0) * 0.5)} {f(y0)} {f(x0 + (x1 - x0) * 0.5)} {f(y1)} {f(x1)} {f(y1)}"
-    d += f" L {W} {H} Z"
+    d += f" L {W + B} {f(pts[-1][1])} L {W + B} {H + B} Z"
     return f'  <path d="{d}" fill="{fill}" fill-opacity="{f(op)}"/>\n'
 
 
@@ -166,9 +174,9 @@ def rock(x, y, rx, ry, col, hi, op=1.0):
 def shallows():
     # Levels 1-5: sunlit turquoise water over a sandy floor.
     d = linear("s1w", 0, 0, 0, H, [(0, "#0f4f8a"), (0.35, "#1679ad"), (0.7, "#22a3c4"), (1, "#3cc0cc")])
-    b = f'  <rect x="0" y="0" width="{W}" height="{H}" fill="url(#s1w)"/>\n'
+    b = water("s1w")
     d += radial("s1sun", 300, -40, 360, [(0, "#fff6c8", 0.55), (0.4, "#bff0ff", 0.18), (1, "#bff0ff", 0)])
-    b += f'  <rect x="0" y="0" width="{W}" height="400" fill="url(#s1sun)"/>\n'
+    b += f'  <rect x="{-B}" y="{-B}" width="{W + 2 * B}" height="{400 + B}" fill="url(#s1sun)"/>\n'
     dd, bb = rays("s1r", ((90, 50, 10, 170), (250, 40, 250, 150), (400, 60, 480, 190), (530, 30, 600, 110)), "#fffbe0", 0.2)
     d += dd; b += bb
     dd, bb = glows("s1g", ((80, 330, 90), (500, 220, 120), (320, 560, 110), (540, 640, 70)), "#bff4ff", 0.14)
@@ -189,7 +197,7 @@ def shallows():
 def reef():
     # Levels 6-10: a coral reef in clear blue water, fish at the edges.
     d = linear("s2w", 0, 0, 0, H, [(0, "#0b2f6e"), (0.4, "#12529a"), (0.75, "#1b74b4"), (1, "#2a8cc0")])
-    b = f'  <rect x="0" y="0" width="{W}" height="{H}" fill="url(#s2w)"/>\n'
+    b = water("s2w")
     dd, bb = rays("s2r", ((60, 40, 0, 140), (300, 50, 330, 140), (470, 40, 540, 130)), "#d8f0ff", 0.13)
     d += dd; b += bb
     dd, bb = glows("s2g", ((100, 420, 110), (500, 300, 120), (300, 640, 130)), "#9fd8ff", 0.12)
@@ -211,7 +219,7 @@ def reef():
 def kelp_forest():
     # Levels 11-15: green-gold water between tall kelp at both sides.
     d = linear("s3w", 0, 0, 0, H, [(0, "#0c3a3e"), (0.4, "#145a58"), (0.75, "#1d7a6c"), (1, "#2a8c74")])
-    b = f'  <rect x="0" y="0" width="{W}" height="{H}" fill="url(#s3w)"/>\n'
+    b = water("s3w")
     dd, bb = rays("s3r", ((120, 60, 60, 160), (330, 40, 300, 140), (480, 50, 520, 150)), "#f4ffc8", 0.15)
     d += dd; b += bb
     dd, bb = glows("s3g", ((300, 300, 160), (150, 600, 100), (470, 560, 110)), "#c8ffd8", 0.1)
@@ -232,7 +240,7 @@ def kelp_forest():
 def deep():
     # Levels 16-20: the deep sea at night, lit by glowing jellyfish and drifting plankton.
     d = linear("s4w", 0, 0, 0, H, [(0, "#05081e"), (0.45, "#0d1540"), (0.8, "#1a1f5c"), (1, "#25286a")])
-    b = f'  <rect x="0" y="0" width="{W}" height="{H}" fill="url(#s4w)"/>\n'
+    b = water("s4w")
     dd, bb = glows("s4g", ((70, 300, 120), (540, 520, 130), (300, 820, 200)), "#6a7cff", 0.16)
     d += dd; b += bb
     rng = Rng(21)
@@ -269,8 +277,9 @@ def ground():
     for (x, hh, c, lean) in ((70, 170, "#2a9a78", -8), (120, 120, "#1f8468", 10), (1205, 190, "#2a9a78", 10),
                              (1262, 130, "#1f8468", -8), (670, 90, "#1f8468", 6)):
         b += weed(x, 150, hh, c, 0.9, lean, w=14)
-    top = "M 0 120 C 125 70 270 60 420 96 C 545 126 585 140 670 132 C 775 122 860 70 1005 78 C 1130 86 1235 110 1340 96"
-    crest = top + f" L {w} {h} L 0 {h} Z"
+    top = (f"M {-B} 120 L 0 120 C 125 70 270 60 420 96 C 545 126 585 140 670 132 C 775 122 860 70 1005 78 "
+           f"C 1130 86 1235 110 1340 96 L {w + B} 96")
+    crest = top + f" L {w + B} {h + B} L {-B} {h + B} Z"
     b += f'  <path d="{crest}" fill="url(#gsand)"/>\n'
     b += f'  <path d="{crest}" fill="url(#gdark)"/>\n'
     b += f'  <path d="{top}" fill="none" stroke="#fff4d0" stroke-width="5" stroke-opacity="0.7"/>\n'
