@@ -84,17 +84,48 @@ first_frame() {
   echo "-"
 }
 
+# green_at DISPLAY WINDOW X Y: whether the window's pixel there is the green of a card's button.
+green_at() {
+  local px
+  px="$(DISPLAY=":$1" xwd -id "$2" -silent 2>/dev/null |
+    convert xwd:- -format "%[fx:int(255*p{$3,$4}.r)] %[fx:int(255*p{$3,$4}.g)] %[fx:int(255*p{$3,$4}.b)]" info: 2>/dev/null)" ||
+    return 1
+  read -r r g b <<<"$px"
+  [ -n "$b" ] && [ "$g" -gt 150 ] && [ "$r" -lt 170 ] && [ "$b" -lt 130 ]
+}
+
+# past_cards DISPLAY: level 1 opens on two cards (how it works, how to play); press each one's
+# green button as a player does, once it is up (at most a few seconds each).
+past_cards() {
+  local wid
+  wid="$(DISPLAY=":$1" xdotool search --sync --onlyvisible --name hexpop | head -1)"
+  local y
+  for y in $((game_h * 669 / 1000)) $((game_h * 648 / 1000)); do
+    for _ in $(seq 40); do
+      green_at "$1" "$wid" $((game_w / 2)) "$y" && break
+      sleep 0.1
+    done
+    sleep 0.3  # the card's opening move
+    DISPLAY=":$1" xdotool mousemove --window "$wid" $((game_w / 2)) "$y" click 1 2>/dev/null || return 0
+    sleep 0.5
+  done
+}
+
 # play_game DISPLAY: one shot a second into the hexpop window, aiming left and right in turn.
 play_game() {
   local wid
   wid="$(DISPLAY=":$1" xdotool search --sync --onlyvisible --name hexpop | head -1)"
-  local side=-1
+  local side=-1 shots=0
   while sleep 1; do
     local x=$((game_w / 2 + side * 60)) y=$((game_h / 3))
     DISPLAY=":$1" xdotool mousemove --window "$wid" "$x" "$y" mousedown 1 2>/dev/null || return 0
     sleep 0.1
     DISPLAY=":$1" xdotool mousemove --window "$wid" "$((x + side * 4))" "$y" mouseup 1 2>/dev/null || return 0
     side=$((-side))
+    shots=$((shots + 1))
+    # KEEP=1 keeps a picture of a shot in flight, to see that the shots really go.
+    [ -n "${KEEP:-}" ] && [ "$shots" -le 3 ] && sleep 0.15 &&
+      DISPLAY=":$1" xwd -id "$wid" -silent >"$work/shot-$shots.xwd" 2>/dev/null
   done
 }
 
@@ -111,11 +142,11 @@ play_peer() {
   done
 }
 
-# run_one NAME DISPLAY PLAY(0|1) COMMAND...: runs COMMAND for $seconds; writes
-# "cpu peak_mib first_frame_ms x_server_cpu" to $work/NAME.
+# run_one NAME DISPLAY PLAY(0|1) CARDS(0|1) COMMAND...: runs COMMAND for $seconds, first pressing
+# past level 1's cards if CARDS; writes "cpu peak_mib first_frame_ms x_server_cpu" to $work/NAME.
 run_one() {
-  local name="$1" disp="$2" play="$3"
-  shift 3
+  local name="$1" disp="$2" play="$3" cards="$4"
+  shift 4
   local xw=$game_w xh=$game_h
   [ "$name" != "${name#peer}" ] && xw=640 xh=480
   # The game's window is fitted into 92 % of the screen: leave room so it opens at full size.
@@ -133,6 +164,8 @@ run_one() {
     local wid
     wid="$(DISPLAY=":$disp" xdotool search --sync --onlyvisible --name hexpop | head -1)"
     DISPLAY=":$disp" xdotool windowsize "$wid" "$game_w" "$game_h" 2>/dev/null || true
+    [ "$cards" = 1 ] && past_cards "$disp" || true
+    [ -n "${KEEP:-}" ] && DISPLAY=":$disp" xwd -id "$wid" -silent >"$work/$name-start.xwd" 2>/dev/null  || true
   fi
   local player=""
   if [ "$play" = 1 ]; then
@@ -162,11 +195,13 @@ game_cmd() {
 scenario() {
   local key="$1" level="$2" play="$3"
   # shellcheck disable=SC2046
-  run_one "game-$key" "$display" "$play" $(game_cmd "$level") &
+  local cards=0
+  [ "$level" = 1 ] && cards=1
+  run_one "game-$key" "$display" "$play" "$cards" $(game_cmd "$level") &
   local a=$!
   local b=""
   if [ "$use_peer" = 1 ]; then
-    run_one "peer-$key" $((display + 1)) "$play" "$peer" --no-sound --no-fullscreen --level 1 --no-time-limit &
+    run_one "peer-$key" $((display + 1)) "$play" 0 "$peer" --no-sound --no-fullscreen --level 1 --no-time-limit &
     b=$!
   fi
   wait "$a"
