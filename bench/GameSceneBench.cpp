@@ -90,7 +90,10 @@ void Run(benchmark::State& state, Mode mode, bool drawn) {
     std::unique_ptr<engine::OffscreenTarget> target;
     if (drawn) {
         target = std::make_unique<engine::OffscreenTarget>(415, 738);
-        engine::Graphics::SetSkipUnchangedFrames(true);  // as a window does
+        // As a window drawn in software does: unchanged frames skipped, the rest redrawn where
+        // they changed.
+        engine::Graphics::SetTarget(engine::Graphics::renderer(), 415, 738, true);
+        engine::Graphics::SetSkipUnchangedFrames(true);
     }
     if (!StartGame(balls, drawn ? 415 : 1080, drawn ? 738 : 1920)) {
         state.SkipWithError("the game scene did not load");
@@ -102,7 +105,7 @@ void Run(benchmark::State& state, Mode mode, bool drawn) {
     engine::Ref<engine::GameObject> meshes = engine::GameObject::Find(ObjectName::Meshes);
     engine::Vec3 home = meshes ? meshes->transform().position() : engine::Vec3{};
     int frame = 0;
-    uint64_t drawnBefore = engine::Graphics::stats().framesDrawn;
+    const engine::Graphics::Stats start = engine::Graphics::stats();
     for (auto _ : state) {
         float swing = std::sin(0.05f * static_cast<float>(frame++));
         if (mode == Mode::Aiming) {
@@ -117,8 +120,14 @@ void Run(benchmark::State& state, Mode mode, bool drawn) {
     }
     if (drawn) {
         // The share of frames that were really drawn, not skipped as unchanged.
-        state.counters["drawn"] = benchmark::Counter(
-            static_cast<double>(engine::Graphics::stats().framesDrawn - drawnBefore) / state.iterations());
+        const engine::Graphics::Stats& end = engine::Graphics::stats();
+        double frames = static_cast<double>(state.iterations());
+        state.counters["drawn"] = static_cast<double>(end.framesDrawn - start.framesDrawn) / frames;
+        state.counters["in_part"] =
+            static_cast<double>(end.framesDrawnInPart - start.framesDrawnInPart) / frames;
+        // The pixels cleared and drawn again, in whole windows a frame.
+        state.counters["redrawn"] =
+            static_cast<double>(end.pixelsDrawn - start.pixelsDrawn) / (415.0 * 738.0) / frames;
     }
     target.reset();
     Finish(state, balls);

@@ -22,6 +22,7 @@ struct Command {
     bool additive = false;
     size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     uint64_t signature = 0;  // what the call draws, as hashed for the frame
+    bool ambient = false;    // recorded for ambient motion
     SDL_Rect bounds{};       // the pixels it may touch (top-left origin)
 };
 
@@ -78,7 +79,12 @@ struct State {
     uint64_t lastHash = 0;
     uint64_t lastAmbientHash = 0;
     float ambientInterval = 1.f / 12.f;
-    double lastShownAt = -1e9;
+    double lastAmbientAt = -1e9;  // when ambient motion was last shown as it stood
+    // The last frame shown, call by call: its ambient calls stand in for the new ones while
+    // other motion is drawn and the ambient motion waits for its turn.
+    std::vector<Command> shownCommands;
+    std::vector<SDL_Vertex> shownVertices;
+    std::vector<int> shownIndices;
     std::vector<Shown> shown;  // the last frame shown, when it can be redrawn in part
     SDL_Color shownBackground{0, 0, 0, 0};
     Graphics::Stats stats;
@@ -191,6 +197,58 @@ void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& comma
     }
 }
 
+// Areas that overlap are redrawn once: two are merged wherever their union costs no more pixels
+// than drawing both (the same area grown over the same sprite from two changes, most often).
+// A merged area may cut new sprites, so growing and merging go on until neither changes a thing.
+void MergeOverlaps(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, int width,
+                   int height) {
+    auto size = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
+    for (bool merged = true; merged;) {
+        TakeInWhole(areas, commands, width, height);
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                if (!SDL_HasIntersection(&areas[i], &areas[j])) continue;
+                SDL_Rect u;
+                SDL_UnionRect(&areas[i], &areas[j], &u);
+                if (size(u) > size(areas[i]) + size(areas[j])) continue;
+                areas[i] = u;
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+}
+
+// Puts the ambient calls of the frame on screen in place of this frame's, in this frame's order,
+// so that other motion is drawn without hurrying the ambient motion along. False (nothing
+// changed) when the ambient calls are not as many as before: something came or went.
+bool HoldAmbient(State& s) {
+    std::vector<const Command*> before;
+    for (const Command& c : s.shownCommands) {
+        if (c.ambient) before.push_back(&c);
+    }
+    size_t count = 0;
+    for (const Command& c : s.commands) count += c.ambient ? 1 : 0;
+    if (count != before.size()) return false;
+    size_t next = 0;
+    for (Command& c : s.commands) {
+        if (!c.ambient) continue;
+        c = *before[next++];
+        if (c.kind != Command::Kind::Triangles) continue;
+        size_t firstVertex = s.vertices.size(), firstIndex = s.indices.size();
+        s.vertices.insert(
+            s.vertices.end(), s.shownVertices.begin() + static_cast<std::ptrdiff_t>(c.firstVertex),
+            s.shownVertices.begin() + static_cast<std::ptrdiff_t>(c.firstVertex + c.vertexCount));
+        s.indices.insert(s.indices.end(), s.shownIndices.begin() + static_cast<std::ptrdiff_t>(c.firstIndex),
+                         s.shownIndices.begin() + static_cast<std::ptrdiff_t>(c.firstIndex + c.indexCount));
+        c.firstVertex = firstVertex;
+        c.firstIndex = firstIndex;
+    }
+    return true;
+}
+
 void DrawCommands(State& s, const SDL_Rect* area);
 
 }  // namespace
@@ -206,6 +264,7 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isW
     s.keepsPixels = isWindow && renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                     SDL_strcmp(info.name, "software") == 0;
     s.shown.clear();
+    s.shownCommands.clear();
     s.invalid = true;
 }
 
@@ -215,6 +274,7 @@ void Graphics::ClearTarget() {
     s.renderer = nullptr;
     s.isWindow = false;
     s.commands.clear();
+    s.shownCommands.clear();
 }
 
 bool Graphics::HasTarget() {
@@ -284,9 +344,14 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
     Vec2 centre = toScreen.Apply({local.x + local.width / 2, local.y + local.height / 2});
     float w = local.width * toScreen.ScaleX(), h = local.height * toScreen.ScaleY();
     if (!(w > 0.01f && h > 0.01f)) return;
-    // Off-screen calls cost nothing to skip; the bounding circle is enough.
-    float r = 0.5f * std::sqrt(w * w + h * h);
-    if (centre.x + r < 0 || centre.x - r > s.width || centre.y + r < 0 || centre.y - r > s.height) return;
+    // Off-screen calls cost nothing to skip. A turned one is bounded by its turned corners: the
+    // mirrored copies of the backdrop beside the screen are turned half a circle, and a circle
+    // around them reached into the screen (drawing them turned is the dearest call there is).
+    double turn = toScreen.AngleDegrees() * 3.14159265358979323846 / 180.0;
+    float cs = static_cast<float>(std::fabs(std::cos(turn))),
+          sn = static_cast<float>(std::fabs(std::sin(turn)));
+    float ex = 0.5f * (w * cs + h * sn) + 1, ey = 0.5f * (w * sn + h * cs) + 1;
+    if (centre.x + ex < 0 || centre.x - ex > s.width || centre.y + ey < 0 || centre.y - ey > s.height) return;
 
     Command c;
     c.texture = texture.texture;
@@ -307,6 +372,7 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
     }
     c.flip = toScreen.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     c.color = ToSdl(color);
+    c.ambient = s.ambient;
     s.commands.push_back(c);
 
     Hasher one;
@@ -320,8 +386,7 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
     Command& added = s.commands.back();
     added.signature = one.h;
     float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
-    float ex = c.dst.w / 2, ey = c.dst.h / 2;
-    if (std::fabs(c.angle) > 1e-3) ex = ey = r;
+    if (std::fabs(c.angle) <= 1e-3) ex = c.dst.w / 2, ey = c.dst.h / 2;
     added.bounds = Around(cx - ex, cy - ey, cx + ex, cy + ey);
     (s.ambient ? s.ambientHash : s.frameHash).Value(one.h);
 }
@@ -366,6 +431,7 @@ void Graphics::DrawTriangles(const TextureCache::Texture* texture, const std::ve
     one.Bytes(s.vertices.data() + c.firstVertex, c.vertexCount * sizeof(SDL_Vertex));
     one.Bytes(indices.data(), indices.size() * sizeof(int));
     c.signature = one.h;
+    c.ambient = s.ambient;
     s.commands.push_back(c);
     (s.ambient ? s.ambientHash : s.frameHash).Value(one.h);
 }
@@ -376,32 +442,40 @@ bool Graphics::EndFrame() {
     uint64_t hash = s.frameHash.h, ambientHash = s.ambientHash.h;
     bool same = !s.invalid && hash == s.lastHash;
     double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
-    // Ambient motion alone waits for its turn; the change is shown once it comes.
-    bool ambientWaits = ambientHash == s.lastAmbientHash || now - s.lastShownAt < s.ambientInterval;
+    // Ambient motion waits for its turn, at its own rate, however often other motion is drawn.
+    bool ambientChanged = s.invalid || ambientHash != s.lastAmbientHash;
+    bool ambientDue = now - s.lastAmbientAt >= s.ambientInterval;
     s.stats.lastCallCount = s.commands.size();
-    if (same && ambientWaits && s.skipUnchanged) {
+    if (same && (!ambientChanged || !ambientDue) && s.skipUnchanged) {
         ++s.stats.framesSkipped;
         s.textures.EndFrame();
         return false;
     }
     s.lastHash = hash;
-    s.lastAmbientHash = ambientHash;
-    s.lastShownAt = now;
+    if (ambientChanged && !ambientDue && s.skipUnchanged && !s.invalid && HoldAmbient(s)) {
+        // Drawn with the ambient calls of the frame on screen: the hash stays theirs.
+    } else {
+        s.lastAmbientHash = ambientHash;
+        if (ambientChanged) s.lastAmbientAt = now;
+    }
 
     // On a surface that keeps its pixels, only the calls that differ from the last frame's are
     // drawn again, with everything else that touches the same pixels. The calls common to both
     // frames, in the same order, paint every other pixel as they did.
     std::vector<SDL_Rect> dirty;
     bool partial = false;
+    int64_t dirtyArea = 0;
     bool sameBackground = std::memcmp(&s.background, &s.shownBackground, sizeof s.background) == 0;
     if (s.keepsPixels && !s.invalid && !s.shown.empty() && sameBackground) {
         dirty = ChangedAreas(s.commands, s.shown, s.width, s.height);
-        TakeInWhole(dirty, s.commands, s.width, s.height);
-        int64_t area = 0;
-        for (const SDL_Rect& d : dirty) area += static_cast<int64_t>(d.w) * d.h;
+        MergeOverlaps(dirty, s.commands, s.width, s.height);
+        for (const SDL_Rect& d : dirty) dirtyArea += static_cast<int64_t>(d.w) * d.h;
         // Past half the window a whole redraw costs about the same.
-        partial = area * 2 < static_cast<int64_t>(s.width) * s.height;
+        partial = dirtyArea * 2 < static_cast<int64_t>(s.width) * s.height;
     }
+    s.shownCommands = s.commands;
+    s.shownVertices = s.vertices;
+    s.shownIndices = s.indices;
     s.shown.clear();
     s.shownBackground = s.background;
     if (s.keepsPixels) {
@@ -427,6 +501,8 @@ bool Graphics::EndFrame() {
     SDL_RenderPresent(r);
     ++s.stats.framesDrawn;
     if (partial) ++s.stats.framesDrawnInPart;
+    s.stats.pixelsDrawn +=
+        static_cast<uint64_t>(partial ? dirtyArea : static_cast<int64_t>(s.width) * s.height);
     s.textures.EndFrame();
     return true;
 }

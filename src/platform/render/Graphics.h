@@ -28,6 +28,7 @@ public:
         uint64_t framesDrawn = 0;
         uint64_t framesSkipped = 0;
         uint64_t framesDrawnInPart = 0;  // of those drawn, redrawn only where they changed
+        uint64_t pixelsDrawn = 0;        // the areas those frames cleared and drew again
         size_t lastCallCount = 0;
     };
 
