@@ -240,7 +240,8 @@ float creatorBall::DeviceDiagonalSizeInInches() {
 void creatorBall::createMesh() {
     float a = mobilePlatform && DeviceDiagonalSizeInInches() > 10 ? 1.6f : 2.f;
     engine::Camera* cam = engine::Camera::main();
-    // The right edge of the board's share of the screen, centred on it.
+    // The right edge of the board's width centred on the screen (past the screen's edge on one
+    // narrower than the board's narrowest shape, which the camera opens to show).
     float right = (static_cast<float>(engine::Screen::width()) + ScreenShape::BoardWidth()) / 2;
     float R =
         cam ? cam->ScreenToWorldPoint({right, static_cast<float>(engine::Screen::height()), 0}).x : 2.8125f;
@@ -495,7 +496,7 @@ float creatorBall::ScrollTargetY() const {
     float w = ScreenShape::BoardWidth();
     if (!factory || w <= 0 || !std::isfinite(limitLine)) return 0;
     // Rows that fit between the lowest ball and the launcher on this screen's shape: 4 on 16:9,
-    // 5 on 19.5:9, 3 on 4:3 and on anything wider.
+    // 5 on 19.5:9 and on anything narrower, 3 on 4:3 and on anything wider.
     float k = std::floor(static_cast<float>(engine::Screen::height()) / w * 2.5f);
     float s = factory->scaleBall;
     float f = std::floor(s * 10);

@@ -21,7 +21,7 @@ float Aspect(int width, int height) {
 float BoardWidth() {
     float w = static_cast<float>(engine::Screen::width());
     float h = static_cast<float>(engine::Screen::height());
-    return std::min(w, h * kWidestBoard);
+    return std::clamp(w, h * kNarrowestBoard, h * kWidestBoard);
 }
 
 }  // namespace ScreenShape

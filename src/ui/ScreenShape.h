@@ -7,11 +7,14 @@ namespace ScreenShape {
 float Aspect();
 float Aspect(int width, int height);
 
-// The game's board spans the screen's width up to a 3:4 tablet's shape (width over height); a
-// wider screen, a landscape window on a desktop, gets the board of a 3:4 screen of its height,
-// centred, with the backdrop beside it.
+// The game's board spans the screen's width from the narrowest phone's shape (9:21, width over
+// height) to a 3:4 tablet's. A wider screen, a landscape window on a desktop, gets the board of
+// a 3:4 screen of its height, centred, with the backdrop beside it; a narrower one, a tall thin
+// window, the board of a 9:21 screen, which the game camera then opens its height to show whole.
 constexpr float kWidestBoard = 0.75f;
-// The screen's width in pixels that the board is laid out across.
+constexpr float kNarrowestBoard = 9.f / 21.f;
+// The width in pixels, at the screen's height, that the board is laid out across: more than the
+// screen's own on a screen narrower than 9:21.
 float BoardWidth();
 
 }  // namespace ScreenShape

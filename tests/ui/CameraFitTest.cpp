@@ -23,6 +23,54 @@ protected:
         return s.x >= 0 && s.x <= static_cast<float>(engine::Screen::width()) && s.y >= 0 &&
                s.y <= static_cast<float>(engine::Screen::height());
     }
+
+    struct Start {
+        float slot, ballScale, cameraSize;
+        engine::Vec3 firstSlot, lastSlot;
+        std::string landed;
+        float labelScale = 0;
+        engine::Vec2 labelOffPot;
+    };
+    // Starts the stones fixture on a screen of that size, then one shot.
+    Start StartAt(int w, int h) {
+        engine::Screen::Set(w, h, 96);
+        if (BallMeshRegister* f = BallMeshRegister::instance.Get()) f->Reset();
+        Restart("stones");
+        // The board glides into place after a second.
+        driver.Wait(3);
+        Start s{Builder().box_width,
+                BallMeshRegister::instance->scaleBall,
+                engine::Camera::main()->orthographicSize,
+                Slot(0, 0)->transform().position(),
+                Slot(0, 10)->transform().position(),
+                "",
+                0,
+                {}};
+        // The middle pot's number rides on the pot at the tablet's size.
+        GameObject *pot = nullptr, *label = nullptr;
+        for (GameObject* o : engine::Scene::Get().AllObjects()) {
+            if (Pot* p = o->GetComponent<Pot>(); p && p->score == 100 && p->label) {
+                pot = o;
+                label = &p->label->gameObject();
+            }
+        }
+        EXPECT_TRUE(pot && label);
+        if (auto at = label ? engine::UILayout::PlacementOf(*label) : std::nullopt; at && pot) {
+            engine::Rect r = at->ScreenBounds();
+            engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(pot->transform().position());
+            s.labelScale = at->scaleFactor;
+            s.labelOffPot = engine::Vec2{r.x + r.width / 2, r.y + r.height / 2} - p.xy();
+        }
+        EXPECT_TRUE(driver.Shoot(12));
+        EXPECT_TRUE(driver.Settle());
+        // A landed shot joins the end of the board's list.
+        auto& balls = Builder().CreatedBalls;
+        s.landed =
+            balls.size() > 11 && balls.back() ? SlotOf(&balls.back()->gameObject()) : "no shot on the board";
+        driver.WaitWobble();
+        EXPECT_EQ(SceneDriver::BoardFaults(), std::vector<std::string>{});
+        return s;
+    }
 };
 
 TEST_F(CameraFitTest, AResizeMidLevelKeepsTheColumnsAndWallsInView) {
@@ -76,57 +124,11 @@ TEST_F(CameraFitTest, OnAWideScreenTheInterfaceIsAColumnBesideTheBoard) {
 }
 
 TEST_F(CameraFitTest, AStartWiderThanATabletGetsTheTabletsBoardCentredAndShotsLandInTheirSlots) {
-    struct Start {
-        float slot, ballScale, cameraSize;
-        engine::Vec3 firstSlot, lastSlot;
-        std::string landed;
-        float labelScale = 0;
-        engine::Vec2 labelOffPot;
-    };
-    auto start = [&](int w, int h) {
-        engine::Screen::Set(w, h, 96);
-        if (BallMeshRegister* f = BallMeshRegister::instance.Get()) f->Reset();
-        Restart("stones");
-        // The board glides into place after a second.
-        driver.Wait(3);
-        Start s{Builder().box_width,
-                BallMeshRegister::instance->scaleBall,
-                engine::Camera::main()->orthographicSize,
-                Slot(0, 0)->transform().position(),
-                Slot(0, 10)->transform().position(),
-                "",
-                0,
-                {}};
-        // The middle pot's number rides on the pot at the tablet's size.
-        GameObject *pot = nullptr, *label = nullptr;
-        for (GameObject* o : engine::Scene::Get().AllObjects()) {
-            if (Pot* p = o->GetComponent<Pot>(); p && p->score == 100 && p->label) {
-                pot = o;
-                label = &p->label->gameObject();
-            }
-        }
-        EXPECT_TRUE(pot && label);
-        if (auto at = label ? engine::UILayout::PlacementOf(*label) : std::nullopt; at && pot) {
-            engine::Rect r = at->ScreenBounds();
-            engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(pot->transform().position());
-            s.labelScale = at->scaleFactor;
-            s.labelOffPot = engine::Vec2{r.x + r.width / 2, r.y + r.height / 2} - p.xy();
-        }
-        EXPECT_TRUE(driver.Shoot(12));
-        EXPECT_TRUE(driver.Settle());
-        // A landed shot joins the end of the board's list.
-        auto& balls = Builder().CreatedBalls;
-        s.landed =
-            balls.size() > 11 && balls.back() ? SlotOf(&balls.back()->gameObject()) : "no shot on the board";
-        driver.WaitWobble();
-        EXPECT_EQ(SceneDriver::BoardFaults(), std::vector<std::string>{});
-        return s;
-    };
-    const Start tablet = start(810, 1080);
+    const Start tablet = StartAt(810, 1080);
     // Landscape, square, and just wider than the tablet.
     for (auto [w, h] : {std::pair{1920, 1080}, {1080, 1080}, {820, 1080}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        Start s = start(w, h);
+        Start s = StartAt(w, h);
         EXPECT_FLOAT_EQ(s.slot, tablet.slot);
         EXPECT_FLOAT_EQ(s.ballScale, tablet.ballScale);
         EXPECT_FLOAT_EQ(s.cameraSize, tablet.cameraSize);
@@ -143,6 +145,21 @@ TEST_F(CameraFitTest, AStartWiderThanATabletGetsTheTabletsBoardCentredAndShotsLa
     }
     EXPECT_NE(tablet.landed, "no shot on the board");
     EXPECT_GT(tablet.labelScale, 0);
+}
+
+TEST_F(CameraFitTest, AStartNarrowerThanAnyPhoneGetsTheNarrowestPhonesBoardAndShowsItWhole) {
+    const Start phone = StartAt(900, 2100);
+    Start s = StartAt(600, 2100);
+    EXPECT_FLOAT_EQ(s.slot, phone.slot);
+    EXPECT_FLOAT_EQ(s.ballScale, phone.ballScale);
+    EXPECT_NEAR(engine::Vec3::Distance(s.firstSlot, phone.firstSlot), 0, 1e-4f);
+    EXPECT_EQ(s.landed, phone.landed);
+    // The camera opens its height until the board's width fits.
+    EXPECT_NEAR(s.cameraSize, phone.cameraSize * 900 / 600, 1e-3f);
+    for (engine::Vec3 p : {s.firstSlot, s.lastSlot, engine::Vec3{0.63f, -3.23f, 0}}) EXPECT_TRUE(OnScreen(p));
+    GameObject* thrower = GameObject::Find("Thrower");
+    ASSERT_NE(thrower, nullptr);
+    EXPECT_TRUE(OnScreen(thrower->transform().position()));
 }
 
 }  // namespace
