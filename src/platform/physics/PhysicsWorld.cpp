@@ -133,6 +133,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     if (c->registryIndex_ >= 0) return;
     c->registryIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(c);
+    follow_.emplace_back();
     c->needsRebuild_ = true;
     c->layer_ = c->gameObject().layer();
     c->transform().AddWatch();
@@ -146,6 +147,8 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
     colliders_[i] = colliders_.back();
     colliders_[i]->registryIndex_ = static_cast<int>(i);
     colliders_.pop_back();
+    follow_[i] = follow_.back();
+    follow_.pop_back();
     c->registryIndex_ = -1;
     c->transform().RemoveWatch();
     c->moved_ = false;
@@ -291,6 +294,7 @@ Shape2D PhysicsWorld::BodyFrameShape(const Collider2D& c, const Rigidbody2D& rb)
 }
 
 void PhysicsWorld::DropFixture(Collider2D& c) {
+    if (c.registryIndex_ >= 0) follow_[static_cast<size_t>(c.registryIndex_)] = {};
     if (c.staticBody_) {
         world_->DestroyBody(c.staticBody_);
         c.staticBody_ = nullptr;
@@ -361,11 +365,13 @@ void PhysicsWorld::UpdateCollider(Collider2D& c) {
     Vec3 sc = t.lossyScale();
     Shape2D s = c.MakeShape({p.x, p.y}, Shape2D::AxisOf(t.rotation()), {sc.x, sc.y});
     if (!rebuild && c.staticBody_ && SameSize(s, c.built_)) {
-        if (s.center != c.built_.center || s.axis != c.built_.axis) {
+        // The body's position is the centre: a pass of followers moves it and nothing else.
+        if (s.center != FromB2(c.staticBody_->GetPosition()) || s.axis != c.built_.axis) {
             c.staticBody_->SetTransform(ToB2(s.center), AngleOf(s.axis));
             c.built_ = s;
         }
         if (layerChanged) c.fixture_->Refilter();
+        NoteFollow(c);
         return;
     }
     DropFixture(c);
@@ -381,6 +387,86 @@ void PhysicsWorld::UpdateCollider(Collider2D& c) {
     local.center = {};
     local.axis = {1, 0};
     BuildFixture(c, c.staticBody_, local);
+    NoteFollow(c);
+}
+
+void PhysicsWorld::NoteFollow(Collider2D& c) {
+    Follow& f = follow_[static_cast<size_t>(c.registryIndex_)];
+    f = {};
+    const Transform& t = c.transform();
+    if (!c.staticBody_ || !t.parent()) return;
+    auto plain = [](const Transform& x) {
+        return x.localPosition() == Vec3{} && x.localRotation() == Quat::Identity() &&
+               x.localScale() == Vec3{1, 1, 1};
+    };
+    // With nothing turned on the way up to the root, the position is the root's plus each
+    // moved object's local position (times the scale above it), added as the transforms add
+    // them, to the last bit; plain objects between add nothing. Two such steps at most.
+    Vec2 steps[2];
+    int n = 0;
+    const Transform* frame = &t;
+    for (; frame->parent(); frame = frame->parent()) {
+        if (!(frame->rotation() == Quat::Identity())) return;
+        if (frame != &t && plain(*frame)) continue;
+        if (n == 2) return;
+        Vec3 l = frame->localPosition();
+        Vec3 s = frame->parent()->lossyScale();
+        steps[n++] = {s.x * l.x, s.y * l.y};
+    }
+    if (!(frame->rotation() == Quat::Identity())) return;
+    Vec2 first = steps[n - 1], second = n == 2 ? steps[0] : Vec2{};
+    Vec3 g = frame->position();
+    Vec2 at = Vec2{g.x + first.x, g.y + first.y} + second;
+    Vec3 p = t.position();
+    if (at.x != p.x || at.y != p.y) return;
+    Vec3 sc = t.lossyScale();
+    Vec2 offset = c.MakeShape({}, c.built_.axis, {sc.x, sc.y}).center;
+    if (at + offset != FromB2(c.staticBody_->GetPosition())) return;
+    uint64_t epoch = Transform::HierarchyEpoch();
+    if (throughsEpoch_ != epoch) {
+        throughs_.clear();
+        throughsEpoch_ = epoch;
+    }
+    for (const Transform* x = t.parent(); x != frame; x = x->parent()) throughs_.insert(x);
+    f = {c.staticBody_, frame, first, second, offset, frame->lossyScale(), AngleOf(c.built_.axis), epoch};
+}
+
+void PhysicsWorld::FollowPass(const std::vector<Collider2D*>& changed) {
+    std::vector<size_t> marked;
+    marked.reserve(changed.size());
+    for (const Collider2D* c : changed) marked.push_back(static_cast<size_t>(c->registryIndex_));
+    std::sort(marked.begin(), marked.end());
+    uint64_t epoch = Transform::HierarchyEpoch();
+    const Transform* frame = nullptr;
+    bool frameOk = false;
+    Vec2 g;
+    auto next = marked.begin();
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        bool isMarked = false;
+        while (next != marked.end() && *next == i) {
+            isMarked = true;
+            ++next;
+        }
+        const Follow& f = follow_[i];
+        if (!isMarked && f.body && f.hierarchy == epoch) {
+            if (f.frame != frame) {
+                frame = f.frame;
+                frameOk = frame->rotation() == Quat::Identity();
+                Vec3 p = frame->position();
+                g = {p.x, p.y};
+            }
+            if (frameOk && frame->lossyScale() == f.frameScale) {
+                // As UpdateCollider would, without reading the collider or its object.
+                Vec2 at = Vec2{g.x + f.first.x, g.y + f.first.y} + f.second;
+                Vec2 center = at + f.offset;
+                if (center != FromB2(f.body->GetPosition())) f.body->SetTransform(ToB2(center), f.angle);
+                continue;
+            }
+        }
+        Collider2D* c = colliders_[i];
+        c->moved_ = false;
+        UpdateCollider(*c);
+    }
 }
 
 void PhysicsWorld::TeleportIfMoved(Rigidbody2D& rb) {
@@ -397,11 +483,45 @@ void PhysicsWorld::TeleportIfMoved(Rigidbody2D& rb) {
     rb.writtenAngle_ = rb.body_->GetAngle();
 }
 
-bool PhysicsWorld::MovedColliders(std::vector<Collider2D*>& out) {
+bool PhysicsWorld::MovedFollowers(const std::vector<Transform*>& open, std::vector<Collider2D*>& out) {
+    if (throughsEpoch_ != Transform::HierarchyEpoch()) return false;
+    auto markOwn = [&](const Transform& t) {
+        for (const auto& comp : t.gameObject().components()) {
+            auto* c = dynamic_cast<Collider2D*>(comp.get());
+            if (c && c->registryIndex_ >= 0 && !c->moved_) {
+                c->moved_ = true;
+                out.push_back(c);
+            }
+        }
+    };
+    // A follower's position holds while its own transform and those it looks through to its
+    // frame stay as they were: below anything else that changed, the frames take care of it.
+    std::vector<const Transform*> below;
+    for (const Transform* t : open) {
+        if (t->ownWatches() > 0) markOwn(*t);
+        if (throughs_.count(t)) below.push_back(t);
+    }
+    while (!below.empty()) {
+        const Transform* t = below.back();
+        below.pop_back();
+        for (const Transform* child : t->children()) {
+            if (child->watchesBelow() == 0) continue;
+            if (child->ownWatches() > 0) markOwn(*child);
+            below.push_back(child);
+        }
+    }
+    return true;
+}
+
+bool PhysicsWorld::MovedColliders(std::vector<Collider2D*>& out, bool& follow) {
+    follow = false;
     std::vector<Transform*> open = Transform::TakeWatchedChanges();
     size_t below = 0;
     for (const Transform* t : open) below += static_cast<size_t>(t->watchesBelow());
-    if (below * 8 > colliders_.size()) return false;
+    if (below * 8 > colliders_.size()) {
+        follow = MovedFollowers(open, out);
+        return follow;
+    }
     while (!open.empty()) {
         Transform* t = open.back();
         open.pop_back();
@@ -453,11 +573,14 @@ void PhysicsWorld::Sync(bool beforeStep) {
         // A pass over every collider would change only those whose transforms or settings
         // changed; they are taken in the same order, so the world changes in the same order.
         std::vector<Collider2D*> changed;
-        bool found = MovedColliders(changed);
+        bool follow = false;
+        bool found = MovedColliders(changed, follow);
         for (Collider2D* c : queue_) {
             if (!c->moved_) changed.push_back(c);
         }
-        if (!found) {
+        if (follow) {
+            FollowPass(changed);
+        } else if (!found) {
             // The board moved: a pass over all of them, where the unmoved ones change nothing.
             for (Collider2D* c : colliders_) {
                 c->moved_ = false;
@@ -630,7 +753,12 @@ bool PhysicsWorld::TakesPart(const Collider2D& c) const {
 }
 
 Shape2D PhysicsWorld::CurrentShape(const Collider2D& c) const {
-    if (c.staticBody_ || !c.fixture_) return c.built_;
+    if (c.staticBody_) {
+        Shape2D s = c.built_;
+        s.center = FromB2(c.staticBody_->GetPosition());
+        return s;
+    }
+    if (!c.fixture_) return c.built_;
     const b2Transform& xf = c.fixture_->GetBody()->GetTransform();
     return c.built_.Placed(FromB2(xf.p), {xf.q.c, xf.q.s});
 }
@@ -743,6 +871,9 @@ void PhysicsWorld::Reset() {
         rb->registryIndex_ = -1;
     }
     colliders_.clear();
+    follow_.clear();
+    throughs_.clear();
+    throughsEpoch_ = 0;
     bodies_.clear();
     bodyByObject_.clear();
     queue_.clear();

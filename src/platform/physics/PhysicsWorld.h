@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
+#include "platform/core/Vec3.h"
 #include "platform/physics/ContactEvent.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/LayerCollisionMatrix.h"
@@ -22,6 +24,7 @@ namespace engine {
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
+class Transform;
 
 // The physics engine's world and everything that keeps it in step with the scene. Game code uses
 // Physics2D, Rigidbody2D and the colliders; this is their shared back end.
@@ -85,6 +88,17 @@ private:
         uint64_t orderA, orderB;
         Ref<Collider2D> a, b;
     };
+    // How a static collider follows its root (its frame) when nothing on the way turns: its
+    // body's centre is the frame's position plus `first`, `second` and `offset`, added as the
+    // transforms and the collider would add them. Kept beside colliders_, index for index.
+    struct Follow {
+        b2Body* body = nullptr;  // the collider's own static body; null when it follows nothing
+        const Transform* frame = nullptr;
+        Vec2 first, second, offset;
+        Vec3 frameScale;
+        float angle = 0;
+        uint64_t hierarchy = 0;  // Transform::HierarchyEpoch when worked out
+    };
     struct Move {
         Rigidbody2D* rb;
         Vec2 velocity;
@@ -98,7 +112,15 @@ private:
     // The colliders below the watched transforms that changed since the last sync; false,
     // marking none, when most colliders are below them (the board moved) and a pass over all
     // of them costs less than finding them.
-    bool MovedColliders(std::vector<Collider2D*>& out);
+    bool MovedColliders(std::vector<Collider2D*>& out, bool& follow);
+    // With most colliders below the changes: marks only the colliders whose way to their frame
+    // changed (on a changed transform, or below one that some follower looks through); false
+    // when the followers are not up to date with the hierarchy.
+    bool MovedFollowers(const std::vector<Transform*>& open, std::vector<Collider2D*>& out);
+    void NoteFollow(Collider2D& c);
+    // The board moved: a pass over every collider in order, where those that only follow a
+    // frame move their bodies without looking at their objects.
+    void FollowPass(const std::vector<Collider2D*>& changed);
     void Queue(Collider2D& c);
     void UpdateCollider(Collider2D& c);
     void DropFixture(Collider2D& c);
@@ -121,7 +143,11 @@ private:
     bool settingsLoaded_ = false;
 
     std::vector<Collider2D*> colliders_;  // enabled colliders
-    std::vector<Rigidbody2D*> bodies_;    // awake bodies, with or without an engine body
+    std::vector<Follow> follow_;          // beside colliders_
+    // The transforms between followers and their frames, as of throughsEpoch_ (the hierarchy).
+    std::unordered_set<const Transform*> throughs_;
+    uint64_t throughsEpoch_ = 0;
+    std::vector<Rigidbody2D*> bodies_;  // awake bodies, with or without an engine body
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
     std::vector<Collider2D*> queue_;  // colliders to rebuild at the next sync
     bool structureDirty_ = false;     // bodies came or went: re-attach every collider

@@ -4,6 +4,7 @@
 
 #include "PhysicsTest.h"
 #include "platform/core/Layers.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using namespace engine;
 
@@ -96,6 +97,60 @@ TEST_F(PhysicsQueryTest, QueriesSeeChangesAtOnce) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 0.1f, Bit(9)).size(), 1u);
     toggled->SetRadius(2);
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({1.9f, 0}, 0.01f)), (std::vector<std::string>{"toggled"}));
+}
+
+TEST_F(PhysicsQueryTest, GlidingBoardKeepsEveryColliderExactlyOnItsObject) {
+    // A board as the game builds it: slots on the board, scaled balls under a plain holder, each
+    // with a trigger of its own on a child, and one turned box; most of the scene's colliders.
+    auto* board = Object("board", {0.3f, 1.7f});
+    auto* holder = GameObject::Create("holder", board);
+    std::vector<Collider2D*> all;
+    for (int i = 0; i < 12; ++i) {
+        float x = 0.1f + 0.47f * static_cast<float>(i);
+        all.push_back(Box("slot" + std::to_string(i), {x, 2.3f}, {0.46f, 0.46f}, 10, board));
+        auto* ball = Circle("ball" + std::to_string(i), {x + 0.03f, 2.31f}, 0.5f, 9, holder);
+        ball->transform().SetLocalScale({0.43f, 0.43f, 1});
+        if (i == 5) ball->SetOffset({0.1f, -0.07f});
+        all.push_back(ball);
+        auto* search = Circle("search" + std::to_string(i), {x + 0.13f, 2.2f}, 0.5f, 12, &ball->gameObject());
+        search->SetTrigger(true);
+        all.push_back(search);
+    }
+    auto* turned = Box("turned", {1, 1}, {0.3f, 0.2f}, 0, board);
+    turned->transform().SetLocalEulerZ(30);
+    all.push_back(turned);
+    auto* loose = Circle("loose", {-2, -2}, 0.25f);
+    all.push_back(loose);
+
+    // To the last bit, as the transforms have it, whatever moves with the board.
+    auto exact = [&](int frame) {
+        PhysicsWorld::Get().Sync();
+        for (Collider2D* c : all) {
+            if (!PhysicsWorld::Get().TakesPart(*c)) continue;
+            EXPECT_EQ(PhysicsWorld::Get().CurrentShape(*c), c->worldShape()) << c->name() << " at " << frame;
+        }
+    };
+    exact(-1);
+    for (int f = 0; f < 40; ++f) {
+        board->transform().SetPosition({0.3f, 1.7f - 0.0731f * static_cast<float>(f), 0});
+        if (f % 7 == 3)
+            all[4]->transform().SetLocalPosition({0.61f, 0.6f + 0.01f * static_cast<float>(f), 0});
+        if (f % 9 == 4) all[8]->transform().SetLocalPosition({0.2f, 0.01f * static_cast<float>(f), 0});
+        if (f == 10) holder->transform().SetLocalPosition({0.01f, 0, 0});
+        if (f == 12) holder->transform().SetLocalPosition({0, 0, 0});
+        if (f == 15) board->transform().SetLocalEulerZ(5);
+        if (f == 17) board->transform().SetLocalEulerZ(0);
+        if (f == 20) all[1]->transform().SetParent(&board->transform());
+        if (f == 22) loose->transform().SetParent(holder->transform().GetChild(3));
+        if (f == 25) board->transform().SetLocalScale({1.5f, 1.5f, 1});
+        if (f == 28) board->transform().SetLocalScale({1, 1, 1});
+        if (f == 30) all[7]->SetEnabled(false);
+        if (f == 33) all[7]->SetEnabled(true);
+        exact(f);
+    }
+    // Queries find them where they are.
+    Vec2 at = all[9]->worldCenter();
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll(at, 0.01f, Bit(9))), (std::vector<std::string>{"ball3"}));
 }
 
 TEST_F(PhysicsQueryTest, OffsetsAndRotationsPlaceShapes) {
