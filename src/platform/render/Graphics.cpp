@@ -155,21 +155,6 @@ std::vector<SDL_Rect> ChangedAreas(const std::vector<Command>& now, const std::v
         if (SDL_IntersectRect(&r, &screen, &c)) on.push_back(c);
     }
     auto area = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
-    if (on.size() > 32) {
-        // Many (the sparks of a pop): first one rectangle for each part of a 4 x 4 grid over the
-        // screen, by their centres, so that the pairwise merging below stays cheap.
-        std::vector<SDL_Rect> cell(16, SDL_Rect{0, 0, 0, 0});
-        for (const SDL_Rect& r : on) {
-            int cx = std::clamp((r.x + r.w / 2) * 4 / std::max(1, width), 0, 3);
-            int cy = std::clamp((r.y + r.h / 2) * 4 / std::max(1, height), 0, 3);
-            SDL_Rect& u = cell[static_cast<size_t>(cy * 4 + cx)];
-            u = Union(u, r);
-        }
-        on.clear();
-        for (const SDL_Rect& u : cell) {
-            if (u.w > 0 && u.h > 0) on.push_back(u);
-        }
-    }
     while (on.size() > 8) {
         size_t bi = 0, bj = 1;
         int64_t best = INT64_MAX;
@@ -559,6 +544,9 @@ bool Graphics::EndFrame() {
         // Past half the window a whole redraw costs about the same.
         partial = dirtyArea * 2 < static_cast<int64_t>(s.width) * s.height;
     }
+    s.shownCommands = s.commands;
+    s.shownVertices = s.vertices;
+    s.shownIndices = s.indices;
     s.shown.clear();
     s.shownBackground = s.background;
     if (s.keepsPixels) {
@@ -603,10 +591,6 @@ bool Graphics::EndFrame() {
     ++s.stats.framesDrawn;
     if (partial) ++s.stats.framesDrawnInPart;
     if (from > 0) ++s.stats.framesFromLayer;
-    // Kept for the next frame's ambient calls; the next frame starts from empty lists anyway.
-    s.shownCommands.swap(s.commands);
-    s.shownVertices.swap(s.vertices);
-    s.shownIndices.swap(s.indices);
     s.stats.pixelsDrawn +=
         static_cast<uint64_t>(partial ? dirtyArea : static_cast<int64_t>(s.width) * s.height);
     s.textures.EndFrame();
