@@ -86,20 +86,9 @@ struct State {
     std::vector<SDL_Vertex> shownVertices;
     std::vector<int> shownIndices;
     std::vector<Shown> shown;  // the last frame shown, when it can be redrawn in part
-    // The first calls of the frame that have stayed the same for a while (the backdrop and a
-    // settled board, mostly), drawn once into a picture of the target's size and format: a
-    // redrawn area copies its pixels from there and draws only the calls after them.
-    uint32_t format = 0;  // the target's pixel format; no layer when unknown
-    SDL_Texture* layer = nullptr;
-    size_t layerCalls = 0;
-    std::vector<uint64_t> layerSignatures;
-    size_t steadyHead = SIZE_MAX;  // the fewest leading calls kept from one frame to the next
-    int steadyFrames = 0;          // frames drawn since steadyHead was last reset
     SDL_Color shownBackground{0, 0, 0, 0};
     Graphics::Stats stats;
 };
-
-constexpr int kSteadyFrames = 30;  // drawn frames the layer's calls must stay the same
 
 State& S() {
     static State s;
@@ -187,15 +176,13 @@ bool ClipsUnevenly(const Command& c) {
 // Grows each redrawn area over every small call it would cut that ClipsUnevenly, so that those
 // are drawn whole, as in a whole frame. Large ones (a backdrop, a window's cover) are left cut:
 // drawn pixel for pixel or a plain colour, they clip without a seam.
-void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, size_t from, int width,
-                 int height) {
+void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, int width, int height) {
     constexpr int kSmall = 400;  // pixels on a side: the sprites rasterised larger than drawn
     SDL_Rect screen{0, 0, width, height};
     for (SDL_Rect& a : areas) {
         for (bool grew = true; grew;) {
             grew = false;
-            for (size_t i = from; i < commands.size(); ++i) {
-                const Command& c = commands[i];
+            for (const Command& c : commands) {
                 const SDL_Rect& b = c.bounds;
                 if (b.w > kSmall || b.h > kSmall || !SDL_HasIntersection(&a, &b)) continue;
                 SDL_Rect u;
@@ -213,11 +200,11 @@ void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& comma
 // Areas that overlap are redrawn once: two are merged wherever their union costs no more pixels
 // than drawing both (the same area grown over the same sprite from two changes, most often).
 // A merged area may cut new sprites, so growing and merging go on until neither changes a thing.
-void MergeOverlaps(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, size_t from, int width,
+void MergeOverlaps(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, int width,
                    int height) {
     auto size = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
     for (bool merged = true; merged;) {
-        TakeInWhole(areas, commands, from, width, height);
+        TakeInWhole(areas, commands, width, height);
         merged = false;
         for (size_t i = 0; i < areas.size() && !merged; ++i) {
             for (size_t j = i + 1; j < areas.size(); ++j) {
@@ -262,46 +249,12 @@ bool HoldAmbient(State& s) {
     return true;
 }
 
-void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to);
-
-void DropLayer(State& s) {
-    if (s.layer) SDL_DestroyTexture(s.layer);
-    s.layer = nullptr;
-    s.layerCalls = 0;
-    s.layerSignatures.clear();
-    s.steadyHead = SIZE_MAX;
-    s.steadyFrames = 0;
-}
-
-// Draws the first `calls` calls of the frame into the layer, as a whole frame would draw them.
-void BuildLayer(State& s, size_t calls) {
-    SDL_Renderer* r = s.renderer;
-    if (!s.layer) {
-        s.layer = SDL_CreateTexture(r, s.format, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
-        if (!s.layer) return;
-        SDL_SetTextureBlendMode(s.layer, SDL_BLENDMODE_NONE);
-    }
-    if (SDL_SetRenderTarget(r, s.layer) != 0) {
-        DropLayer(s);
-        return;
-    }
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, s.background.r, s.background.g, s.background.b, s.background.a);
-    SDL_RenderClear(r);
-    DrawCommands(s, nullptr, 0, calls);
-    SDL_SetRenderTarget(r, nullptr);
-    s.layerCalls = calls;
-    s.layerSignatures.clear();
-    for (size_t i = 0; i < calls; ++i) s.layerSignatures.push_back(s.commands[i].signature);
-}
+void DrawCommands(State& s, const SDL_Rect* area);
 
 }  // namespace
 
-void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isWindow, uint32_t format) {
+void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isWindow) {
     State& s = S();
-    DropLayer(s);
-    bool sameRenderer = renderer == s.renderer;
     s.textures.SetRenderer(renderer);
     s.renderer = renderer;
     s.width = std::max(1, width);
@@ -310,14 +263,6 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isW
     SDL_RendererInfo info;
     s.keepsPixels = isWindow && renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                     SDL_strcmp(info.name, "software") == 0;
-    if (format) {
-        s.format = format;
-    } else if (!sameRenderer) {
-        // A window drawn in software draws into the window's own surface.
-        SDL_Window* window = s.keepsPixels ? SDL_RenderGetWindow(renderer) : nullptr;
-        SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-        s.format = surface ? surface->format->format : 0;
-    }
     s.shown.clear();
     s.shownCommands.clear();
     s.invalid = true;
@@ -325,7 +270,6 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isW
 
 void Graphics::ClearTarget() {
     State& s = S();
-    DropLayer(s);
     s.textures.SetRenderer(nullptr);
     s.renderer = nullptr;
     s.isWindow = false;
@@ -360,7 +304,6 @@ void Graphics::Resize(int width, int height) {
     s.width = width;
     s.height = height;
     s.textures.Clear();
-    DropLayer(s);
     s.invalid = true;
 }
 
@@ -523,23 +466,9 @@ bool Graphics::EndFrame() {
     bool partial = false;
     int64_t dirtyArea = 0;
     bool sameBackground = std::memcmp(&s.background, &s.shownBackground, sizeof s.background) == 0;
-    bool comparable = s.keepsPixels && !s.invalid && !s.shown.empty() && sameBackground;
-    size_t head = 0;  // leading calls the same as the last frame's
-    if (comparable) {
-        while (head < s.commands.size() && head < s.shown.size() &&
-               s.commands[head].signature == s.shown[head].signature)
-            ++head;
-    }
-    if (s.layerCalls > 0 && !(comparable && head >= s.layerCalls)) {
-        bool kept = comparable && s.commands.size() >= s.layerCalls;
-        for (size_t i = 0; same && i < s.layerCalls; ++i)
-            same = s.commands[i].signature == s.layerSignatures[i];
-        if (!kept) s.layerCalls = 0;
-    }
-    size_t from = s.layerCalls;
-    if (comparable) {
+    if (s.keepsPixels && !s.invalid && !s.shown.empty() && sameBackground) {
         dirty = ChangedAreas(s.commands, s.shown, s.width, s.height);
-        MergeOverlaps(dirty, s.commands, from, s.width, s.height);
+        MergeOverlaps(dirty, s.commands, s.width, s.height);
         for (const SDL_Rect& d : dirty) dirtyArea += static_cast<int64_t>(d.w) * d.h;
         // Past half the window a whole redraw costs about the same.
         partial = dirtyArea * 2 < static_cast<int64_t>(s.width) * s.height;
@@ -561,36 +490,17 @@ bool Graphics::EndFrame() {
         for (const SDL_Rect& area : dirty) {
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_RenderSetClipRect(r, &area);
-            if (from > 0)
-                SDL_RenderCopy(r, s.layer, &area, &area);
-            else
-                SDL_RenderFillRect(r, &area);
-            DrawCommands(s, &area, from, s.commands.size());
+            SDL_RenderFillRect(r, &area);
+            DrawCommands(s, &area);
         }
         SDL_RenderSetClipRect(r, nullptr);
     } else {
-        if (from > 0)
-            SDL_RenderCopy(r, s.layer, nullptr, nullptr);
-        else
-            SDL_RenderClear(r);
-        DrawCommands(s, nullptr, from, s.commands.size());
-    }
-    // Once the leading calls have stayed the same for a while, they go into the layer (anew
-    // when more of them have).
-    if (s.keepsPixels && s.format) {
-        if (!comparable || head == 0) {
-            s.steadyHead = SIZE_MAX;  // all changed: count again from here
-            s.steadyFrames = 0;
-        } else if (s.steadyHead = std::min(s.steadyHead, head); ++s.steadyFrames >= kSteadyFrames) {
-            if (s.steadyHead > s.layerCalls && s.steadyHead <= s.commands.size()) BuildLayer(s, s.steadyHead);
-            s.steadyHead = SIZE_MAX;
-            s.steadyFrames = 0;
-        }
+        SDL_RenderClear(r);
+        DrawCommands(s, nullptr);
     }
     SDL_RenderPresent(r);
     ++s.stats.framesDrawn;
     if (partial) ++s.stats.framesDrawnInPart;
-    if (from > 0) ++s.stats.framesFromLayer;
     s.stats.pixelsDrawn +=
         static_cast<uint64_t>(partial ? dirtyArea : static_cast<int64_t>(s.width) * s.height);
     s.textures.EndFrame();
@@ -636,11 +546,10 @@ bool DrawStretchedPart(SDL_Renderer* r, const Command& c, const SDL_Rect& area) 
     return true;
 }
 
-void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to) {
+void DrawCommands(State& s, const SDL_Rect* area) {
     SDL_Renderer* r = s.renderer;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
-    for (size_t i = from; i < to; ++i) {
-        const Command& c = s.commands[i];
+    for (const Command& c : s.commands) {
         if (area && !SDL_HasIntersection(&c.bounds, area)) continue;
         if (area && c.kind == Command::Kind::Quad && DrawStretchedPart(r, c, *area)) continue;
         if (c.texture) {
