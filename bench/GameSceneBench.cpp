@@ -119,12 +119,14 @@ void Run(benchmark::State& state, Mode mode, bool drawn) {
         }
     }
     if (drawn) {
-        // The share of frames that were really drawn, not skipped as unchanged.
+        // The share of frames that were really drawn, not skipped as unchanged; of all frames,
+        // the share redrawn in part and the share started from the layer of steady calls.
         const engine::Graphics::Stats& end = engine::Graphics::stats();
         double frames = static_cast<double>(state.iterations());
         state.counters["drawn"] = static_cast<double>(end.framesDrawn - start.framesDrawn) / frames;
         state.counters["in_part"] =
             static_cast<double>(end.framesDrawnInPart - start.framesDrawnInPart) / frames;
+        state.counters["layer"] = static_cast<double>(end.framesFromLayer - start.framesFromLayer) / frames;
         // The pixels cleared and drawn again, in whole windows a frame.
         state.counters["redrawn"] =
             static_cast<double>(end.pixelsDrawn - start.pixelsDrawn) / (415.0 * 738.0) / frames;

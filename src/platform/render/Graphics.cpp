@@ -86,9 +86,20 @@ struct State {
     std::vector<SDL_Vertex> shownVertices;
     std::vector<int> shownIndices;
     std::vector<Shown> shown;  // the last frame shown, when it can be redrawn in part
+    // The first calls of the frame that have stayed the same for a while (the backdrop and a
+    // settled board, mostly), drawn once into a picture of the target's size and format: a
+    // redrawn area copies its pixels from there and draws only the calls after them.
+    uint32_t format = 0;  // the target's pixel format; no layer when unknown
+    SDL_Texture* layer = nullptr;
+    size_t layerCalls = 0;
+    std::vector<uint64_t> layerSignatures;
+    size_t steadyHead = SIZE_MAX;  // the fewest leading calls kept from one frame to the next
+    int steadyFrames = 0;          // frames drawn since steadyHead was last reset
     SDL_Color shownBackground{0, 0, 0, 0};
     Graphics::Stats stats;
 };
+
+constexpr int kSteadyFrames = 30;  // drawn frames the layer's calls must stay the same
 
 State& S() {
     static State s;
@@ -144,6 +155,21 @@ std::vector<SDL_Rect> ChangedAreas(const std::vector<Command>& now, const std::v
         if (SDL_IntersectRect(&r, &screen, &c)) on.push_back(c);
     }
     auto area = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
+    if (on.size() > 32) {
+        // Many (the sparks of a pop): first one rectangle for each part of a 4 x 4 grid over the
+        // screen, by their centres, so that the pairwise merging below stays cheap.
+        std::vector<SDL_Rect> cell(16, SDL_Rect{0, 0, 0, 0});
+        for (const SDL_Rect& r : on) {
+            int cx = std::clamp((r.x + r.w / 2) * 4 / std::max(1, width), 0, 3);
+            int cy = std::clamp((r.y + r.h / 2) * 4 / std::max(1, height), 0, 3);
+            SDL_Rect& u = cell[static_cast<size_t>(cy * 4 + cx)];
+            u = Union(u, r);
+        }
+        on.clear();
+        for (const SDL_Rect& u : cell) {
+            if (u.w > 0 && u.h > 0) on.push_back(u);
+        }
+    }
     while (on.size() > 8) {
         size_t bi = 0, bj = 1;
         int64_t best = INT64_MAX;
@@ -176,13 +202,15 @@ bool ClipsUnevenly(const Command& c) {
 // Grows each redrawn area over every small call it would cut that ClipsUnevenly, so that those
 // are drawn whole, as in a whole frame. Large ones (a backdrop, a window's cover) are left cut:
 // drawn pixel for pixel or a plain colour, they clip without a seam.
-void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, int width, int height) {
+void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, size_t from, int width,
+                 int height) {
     constexpr int kSmall = 400;  // pixels on a side: the sprites rasterised larger than drawn
     SDL_Rect screen{0, 0, width, height};
     for (SDL_Rect& a : areas) {
         for (bool grew = true; grew;) {
             grew = false;
-            for (const Command& c : commands) {
+            for (size_t i = from; i < commands.size(); ++i) {
+                const Command& c = commands[i];
                 const SDL_Rect& b = c.bounds;
                 if (b.w > kSmall || b.h > kSmall || !SDL_HasIntersection(&a, &b)) continue;
                 SDL_Rect u;
@@ -200,11 +228,11 @@ void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& comma
 // Areas that overlap are redrawn once: two are merged wherever their union costs no more pixels
 // than drawing both (the same area grown over the same sprite from two changes, most often).
 // A merged area may cut new sprites, so growing and merging go on until neither changes a thing.
-void MergeOverlaps(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, int width,
+void MergeOverlaps(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, size_t from, int width,
                    int height) {
     auto size = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
     for (bool merged = true; merged;) {
-        TakeInWhole(areas, commands, width, height);
+        TakeInWhole(areas, commands, from, width, height);
         merged = false;
         for (size_t i = 0; i < areas.size() && !merged; ++i) {
             for (size_t j = i + 1; j < areas.size(); ++j) {
@@ -249,12 +277,46 @@ bool HoldAmbient(State& s) {
     return true;
 }
 
-void DrawCommands(State& s, const SDL_Rect* area);
+void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to);
+
+void DropLayer(State& s) {
+    if (s.layer) SDL_DestroyTexture(s.layer);
+    s.layer = nullptr;
+    s.layerCalls = 0;
+    s.layerSignatures.clear();
+    s.steadyHead = SIZE_MAX;
+    s.steadyFrames = 0;
+}
+
+// Draws the first `calls` calls of the frame into the layer, as a whole frame would draw them.
+void BuildLayer(State& s, size_t calls) {
+    SDL_Renderer* r = s.renderer;
+    if (!s.layer) {
+        s.layer = SDL_CreateTexture(r, s.format, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
+        if (!s.layer) return;
+        SDL_SetTextureBlendMode(s.layer, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(r, s.layer) != 0) {
+        DropLayer(s);
+        return;
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, s.background.r, s.background.g, s.background.b, s.background.a);
+    SDL_RenderClear(r);
+    DrawCommands(s, nullptr, 0, calls);
+    SDL_SetRenderTarget(r, nullptr);
+    s.layerCalls = calls;
+    s.layerSignatures.clear();
+    for (size_t i = 0; i < calls; ++i) s.layerSignatures.push_back(s.commands[i].signature);
+}
 
 }  // namespace
 
-void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isWindow) {
+void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isWindow, uint32_t format) {
     State& s = S();
+    DropLayer(s);
+    bool sameRenderer = renderer == s.renderer;
     s.textures.SetRenderer(renderer);
     s.renderer = renderer;
     s.width = std::max(1, width);
@@ -263,6 +325,14 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isW
     SDL_RendererInfo info;
     s.keepsPixels = isWindow && renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                     SDL_strcmp(info.name, "software") == 0;
+    if (format) {
+        s.format = format;
+    } else if (!sameRenderer) {
+        // A window drawn in software draws into the window's own surface.
+        SDL_Window* window = s.keepsPixels ? SDL_RenderGetWindow(renderer) : nullptr;
+        SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+        s.format = surface ? surface->format->format : 0;
+    }
     s.shown.clear();
     s.shownCommands.clear();
     s.invalid = true;
@@ -270,6 +340,7 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isW
 
 void Graphics::ClearTarget() {
     State& s = S();
+    DropLayer(s);
     s.textures.SetRenderer(nullptr);
     s.renderer = nullptr;
     s.isWindow = false;
@@ -304,6 +375,7 @@ void Graphics::Resize(int width, int height) {
     s.width = width;
     s.height = height;
     s.textures.Clear();
+    DropLayer(s);
     s.invalid = true;
 }
 
@@ -466,16 +538,27 @@ bool Graphics::EndFrame() {
     bool partial = false;
     int64_t dirtyArea = 0;
     bool sameBackground = std::memcmp(&s.background, &s.shownBackground, sizeof s.background) == 0;
-    if (s.keepsPixels && !s.invalid && !s.shown.empty() && sameBackground) {
+    bool comparable = s.keepsPixels && !s.invalid && !s.shown.empty() && sameBackground;
+    size_t head = 0;  // leading calls the same as the last frame's
+    if (comparable) {
+        while (head < s.commands.size() && head < s.shown.size() &&
+               s.commands[head].signature == s.shown[head].signature)
+            ++head;
+    }
+    if (s.layerCalls > 0 && !(comparable && head >= s.layerCalls)) {
+        bool kept = comparable && s.commands.size() >= s.layerCalls;
+        for (size_t i = 0; kept && i < s.layerCalls; ++i)
+            kept = s.commands[i].signature == s.layerSignatures[i];
+        if (!kept) s.layerCalls = 0;
+    }
+    size_t from = s.layerCalls;
+    if (comparable) {
         dirty = ChangedAreas(s.commands, s.shown, s.width, s.height);
-        MergeOverlaps(dirty, s.commands, s.width, s.height);
+        MergeOverlaps(dirty, s.commands, from, s.width, s.height);
         for (const SDL_Rect& d : dirty) dirtyArea += static_cast<int64_t>(d.w) * d.h;
         // Past half the window a whole redraw costs about the same.
         partial = dirtyArea * 2 < static_cast<int64_t>(s.width) * s.height;
     }
-    s.shownCommands = s.commands;
-    s.shownVertices = s.vertices;
-    s.shownIndices = s.indices;
     s.shown.clear();
     s.shownBackground = s.background;
     if (s.keepsPixels) {
@@ -490,17 +573,40 @@ bool Graphics::EndFrame() {
         for (const SDL_Rect& area : dirty) {
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_RenderSetClipRect(r, &area);
-            SDL_RenderFillRect(r, &area);
-            DrawCommands(s, &area);
+            if (from > 0)
+                SDL_RenderCopy(r, s.layer, &area, &area);
+            else
+                SDL_RenderFillRect(r, &area);
+            DrawCommands(s, &area, from, s.commands.size());
         }
         SDL_RenderSetClipRect(r, nullptr);
     } else {
-        SDL_RenderClear(r);
-        DrawCommands(s, nullptr);
+        if (from > 0)
+            SDL_RenderCopy(r, s.layer, nullptr, nullptr);
+        else
+            SDL_RenderClear(r);
+        DrawCommands(s, nullptr, from, s.commands.size());
+    }
+    // Once the leading calls have stayed the same for a while, they go into the layer (anew
+    // when more of them have).
+    if (s.keepsPixels && s.format) {
+        if (!comparable || head == 0) {
+            s.steadyHead = SIZE_MAX;  // all changed: count again from here
+            s.steadyFrames = 0;
+        } else if (s.steadyHead = std::min(s.steadyHead, head); ++s.steadyFrames >= kSteadyFrames) {
+            if (s.steadyHead > s.layerCalls && s.steadyHead <= s.commands.size()) BuildLayer(s, s.steadyHead);
+            s.steadyHead = SIZE_MAX;
+            s.steadyFrames = 0;
+        }
     }
     SDL_RenderPresent(r);
     ++s.stats.framesDrawn;
     if (partial) ++s.stats.framesDrawnInPart;
+    if (from > 0) ++s.stats.framesFromLayer;
+    // Kept for the next frame's ambient calls; the next frame starts from empty lists anyway.
+    s.shownCommands.swap(s.commands);
+    s.shownVertices.swap(s.vertices);
+    s.shownIndices.swap(s.indices);
     s.stats.pixelsDrawn +=
         static_cast<uint64_t>(partial ? dirtyArea : static_cast<int64_t>(s.width) * s.height);
     s.textures.EndFrame();
@@ -546,10 +652,11 @@ bool DrawStretchedPart(SDL_Renderer* r, const Command& c, const SDL_Rect& area) 
     return true;
 }
 
-void DrawCommands(State& s, const SDL_Rect* area) {
+void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to) {
     SDL_Renderer* r = s.renderer;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
-    for (const Command& c : s.commands) {
+    for (size_t i = from; i < to; ++i) {
+        const Command& c = s.commands[i];
         if (area && !SDL_HasIntersection(&c.bounds, area)) continue;
         if (area && c.kind == Command::Kind::Quad && DrawStretchedPart(r, c, *area)) continue;
         if (c.texture) {

@@ -29,11 +29,14 @@ public:
         uint64_t framesSkipped = 0;
         uint64_t framesDrawnInPart = 0;  // of those drawn, redrawn only where they changed
         uint64_t pixelsDrawn = 0;        // the areas those frames cleared and drew again
+        uint64_t framesFromLayer = 0;    // of those drawn, starting from the layer of steady calls
         size_t lastCallCount = 0;
     };
 
     // The renderer stays the caller's; textures made for an earlier target are dropped.
-    static void SetTarget(SDL_Renderer* renderer, int width, int height, bool isWindow);
+    // `format` is the pixel format it draws into (0: a window's own, found out; or, for the same
+    // renderer again, as before).
+    static void SetTarget(SDL_Renderer* renderer, int width, int height, bool isWindow, uint32_t format = 0);
     static void ClearTarget();
     static bool HasTarget();
     static SDL_Renderer* renderer();

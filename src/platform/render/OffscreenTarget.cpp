@@ -22,7 +22,7 @@ OffscreenTarget::OffscreenTarget(int width, int height)
         error_ = SDL_GetError();
         return;
     }
-    Graphics::SetTarget(renderer_, width_, height_, false);
+    Graphics::SetTarget(renderer_, width_, height_, false, SDL_PIXELFORMAT_RGBA32);
     Screen::Set(width_, height_, Screen::dpi());
 }
 

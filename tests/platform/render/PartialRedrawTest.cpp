@@ -99,3 +99,76 @@ TEST_F(PartialRedrawTest, AScaledTextureCutByTheRedrawnAreaLinesUpWithTheRest) {
 }
 
 }  // namespace
+
+// A row of scaled badges that stays put goes into the layer of steady calls once it has stayed
+// for a while; a dot moves across it and an ambient dot waits for its turn. Every frame drawn
+// from the layer, in part, must show what a whole frame of the same calls shows.
+TEST_F(PartialRedrawTest, TheSteadyLayerAndHeldAmbientMotionDrawWhatAWholeFrameDraws) {
+    constexpr int n = 40;
+    std::vector<uint8_t> rgba(n * n * 4, 0);
+    for (int y = 4; y < n - 4; ++y) {
+        for (int x = 4; x < n - 4; ++x) {
+            uint8_t* p = &rgba[static_cast<size_t>((y * n + x) * 4)];
+            p[0] = static_cast<uint8_t>(6 * x), p[1] = static_cast<uint8_t>(6 * y), p[2] = 90;
+            p[3] = static_cast<uint8_t>(x < 10 ? 120 : 255);
+        }
+    }
+    const engine::Sprite* badge = engine::SpriteLibrary::CreateFromPixels("test_layer_badge", n, n, rgba);
+    const engine::TextureCache::Texture* t = Graphics::textures().ForSprite(*badge, n);
+    ASSERT_NE(t, nullptr);
+    // The dot at dotX; the ambient dot where it stood when last shown (ambientX).
+    auto frame = [&](float dotX, float ambientX, int badges = 5) {
+        Graphics::BeginFrame(Color{0.1f, 0.2f, 0.5f, 1});
+        Graphics::DrawTexture(*white, Affine2{}, Rect{0, 0, kWidth, kHeight}, Color{0.3f, 0.1f, 0.1f, 0.5f});
+        for (int i = 5 - badges; i < 5; ++i) {
+            Graphics::DrawTexture(*t, Affine2::Translation({20.3f + 37.9f * static_cast<float>(i), 200.4f}),
+                                  Rect{-21.6f, -21.6f, 43.2f, 43.2f}, Color{1, 1, 1, 1});
+        }
+        Graphics::DrawTexture(*white, Affine2::Translation({dotX, 205.5f}), Rect{-5, -5, 10, 10},
+                              Color{1, 1, 0, 0.8f});
+        Graphics::SetAmbient(true);
+        Graphics::DrawTexture(*white, Affine2::Translation({ambientX, 190.5f}), Rect{-4, -4, 8, 8},
+                              Color{0, 1, 1, 1});
+        Graphics::SetAmbient(false);
+        Graphics::EndFrame();
+    };
+    auto picture = [&] {
+        std::vector<engine::OffscreenTarget::Pixel> out;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) out.push_back(At(x, y));
+        return out;
+    };
+    Graphics::SetSkipUnchangedFrames(true);
+    Graphics::SetAmbientInterval(1000);  // the ambient dot never gets its turn
+    const Graphics::Stats start = Graphics::stats();
+    float dotX = 10;
+    frame(dotX, 30);
+    for (int i = 0; i < 45; ++i) frame(dotX += 3.1f, 30 + static_cast<float>(i % 7));
+    EXPECT_GT(Graphics::stats().framesFromLayer, start.framesFromLayer);
+    EXPECT_GT(Graphics::stats().framesDrawnInPart, start.framesDrawnInPart);
+    std::vector<engine::OffscreenTarget::Pixel> shown = picture();
+    Graphics::Invalidate();
+    frame(dotX, 30);  // a whole frame, the ambient dot where it was held
+    std::vector<engine::OffscreenTarget::Pixel> whole = picture();
+    auto differing = [](const auto& a, const auto& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i) count += a[i] == b[i] ? 0 : 1;
+        return count;
+    };
+    EXPECT_EQ(differing(shown, whole), 0);
+    // A badge of the layer goes (a ball pops): the layer no longer holds, and the frame drawn in
+    // part must not show the badge any more.
+    const uint64_t fromLayer = Graphics::stats().framesFromLayer;
+    for (int i = 0; i < 40; ++i) frame(dotX -= 2.3f, 30);
+    ASSERT_GT(Graphics::stats().framesFromLayer, fromLayer);
+    frame(dotX, 30, 4);
+    shown = picture();
+    Graphics::Invalidate();
+    frame(dotX, 30, 4);
+    EXPECT_EQ(differing(shown, picture()), 0);
+    // Its turn: the ambient dot moves to where it is now.
+    Graphics::SetAmbientInterval(0);
+    frame(dotX, 60);
+    EXPECT_EQ(At(60, 190), (engine::OffscreenTarget::Pixel{0, 255, 255, 255}));
+    Graphics::SetAmbientInterval(1.f / 12.f);
+}
