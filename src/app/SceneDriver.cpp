@@ -20,6 +20,8 @@
 #include "level/Tags.h"
 #include "level/creatorBall.h"
 #include "platform/ads/LocalAdService.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/MusicSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Scene.h"
@@ -37,6 +39,7 @@
 #include "progress/LIFESAddCounter.h"
 #include "shooter/LaunchBox.h"
 #include "shooter/ShootFx.h"
+#include "ui/SoundBase.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -376,6 +379,14 @@ std::string SceneDriver::StateLine() {
         }
     }
     j["bugs"] = std::move(bugs);
+    // The music's and the effects' volumes, as the "Music" and "Sound" switches set them; null
+    // where the scene has no such player.
+    GameObject* musicObject = GameObject::Find(ObjectName::Music);
+    auto* music = musicObject ? musicObject->GetComponent<engine::MusicSource>() : nullptr;
+    j["musicVolume"] = music ? json(music->volume) : json(nullptr);
+    SoundBase* sounds = SoundBase::Instance.Get();
+    engine::AudioSource* effects = sounds ? sounds->Audio.Get() : nullptr;
+    j["soundVolume"] = effects ? json(effects->volume) : json(nullptr);
     json board = json::array();
     json specials = json::array();
     if (creatorBall* cb = creatorBall::Instance.Get()) {

@@ -83,6 +83,7 @@ TEST_F(RunScriptTest, AScriptShootsSettlesAndReportsTheLevel) {
                                                "ComboCount",    "launch",
                                                "next",          "angle",
                                                "pandasFreed",   "bugs",
+                                               "musicVolume",   "soundVolume",
                                                "board",         "specials",
                                                "stock",         "boostType",
                                                "ActiveBoost",   "windows",
@@ -141,6 +142,28 @@ TEST_F(RunScriptTest, ClickPressesAButtonTheStateLinesListAndAnUnreachableOneEnd
     // The script stopped there: the window is still open in the last line.
     EXPECT_EQ(lines[1]["windows"], lines[0]["windows"]);
     EXPECT_EQ(Run("1", Script("click\n"), out, err), 2);
+}
+
+TEST_F(RunScriptTest, TheStateGivesTheVolumesTheSoundAndMusicSwitchesSet) {
+    std::string out, err;
+    ASSERT_EQ(
+        Run("1",
+            Script(
+                "state\nclick Canvas/PauseButton\nwait 0.5\nclick Canvas/MenuPause/Image/Switches/SoundOff\n"
+                "click Canvas/MenuPause/Image/Switches/MusicOff\nstate\n"),
+            out, err),
+        0)
+        << err;
+    auto lines = Lines(out);
+    ASSERT_GE(lines.size(), 2u) << out;
+    ASSERT_TRUE(lines[0]["soundVolume"].is_number()) << lines[0];
+    ASSERT_TRUE(lines[0]["musicVolume"].is_number()) << lines[0];
+    // Each switch flips what it was.
+    EXPECT_NE(lines[1]["soundVolume"], lines[0]["soundVolume"]);
+    EXPECT_NE(lines[1]["musicVolume"], lines[0]["musicVolume"]);
+    const float sound = lines[0]["soundVolume"], music = lines[0]["musicVolume"];
+    EXPECT_EQ(lines[1]["soundVolume"].get<float>() > 0, sound == 0);
+    EXPECT_EQ(lines[1]["musicVolume"].get<float>() > 0, music == 0);
 }
 
 TEST_F(RunScriptTest, AMalformedLineStopsBeforeAnythingRunsAndIsNamed) {
