@@ -6,6 +6,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/device/Random.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/ParticleMotion.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UIPlacement.h"
@@ -38,13 +39,7 @@ void DailyBurst::OnDisable() {
 
 void DailyBurst::Update() {
     float dt = engine::Time::deltaTime();
-    if (dt <= 0 || particles_.empty()) return;
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity.y -= gravity * dt;
-        p.position += p.velocity * dt;
-    }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    engine::StepParticles(particles_, gravity, dt);
 }
 
 void DailyBurst::DrawUI(const engine::UIPlacement& placement) {

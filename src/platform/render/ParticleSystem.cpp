@@ -7,6 +7,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/device/Random.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/ParticleMotion.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/SpriteLibrary.h"
 
@@ -46,13 +47,7 @@ void ParticleSystem::PlayAll(GameObject& root) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0 || particles_.empty()) return;
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity.y -= gravity * dt;
-        p.position += p.velocity * dt;
-    }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    engine::StepParticles(particles_, gravity, dt);
 }
 
 void ParticleSystem::OnEnable() {
