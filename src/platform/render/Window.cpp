@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
@@ -105,6 +106,21 @@ bool OnSoftwareGL(SDL_Renderer* renderer) {
     return false;
 }
 
+// Whether GL here could be anything but software. Without a GPU device Mesa has only its
+// software rasterisers, and trying one just to drop it loads them whole: about 60 MiB of
+// libraries and buffers, a thread per core, and a tenth of a second before the first frame.
+bool MayHaveGpu() {
+    const char* soft = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (soft && *soft && SDL_strcmp(soft, "0") != 0) return false;
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidiactl", ec)) return true;
+    return std::filesystem::directory_iterator("/dev/dri", ec) != std::filesystem::directory_iterator();
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 bool Window::Open(const Options& options, std::string* error) {
@@ -142,12 +158,13 @@ bool Window::Open(const Options& options, std::string* error) {
     if (!s.window) return fail("cannot open a window");
 
     Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!options.forceSoftware) {
+    // Unless the user picked a renderer (SDL_RENDER_DRIVER).
+    const char* picked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool userPicked = picked && *picked;
+    if (!options.forceSoftware && (userPicked || MayHaveGpu())) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
-        // Unless the user picked a renderer (SDL_RENDER_DRIVER).
-        const char* picked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        if (s.renderer && !(picked && *picked) && OnSoftwareGL(s.renderer)) {
+        if (s.renderer && !userPicked && OnSoftwareGL(s.renderer)) {
             SDL_DestroyRenderer(s.renderer);
             s.renderer = nullptr;
         }
@@ -158,7 +175,7 @@ bool Window::Open(const Options& options, std::string* error) {
         // than the drawing itself.
         if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
     }
     if (!s.renderer) return fail("cannot draw to the window");
     SDL_RendererInfo info;
