@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <csignal>
 #include <ctime>
 
@@ -19,6 +20,15 @@ namespace hexpop {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// The start's steps, for --verbose: what keeps the first picture from the screen.
+struct StartClock {
+    std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now();
+    void Step(const char* what) const {
+        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        engine::Log::Debug("start: {} after {:.0f} ms", what, ms);
+    }
+};
 
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) {
@@ -39,14 +49,19 @@ void RunHeadless() {
 // With a window: frames of the real time that passed, at most 60 a second. Showing a frame
 // waits for the display when vsync works; otherwise, and when an unchanged frame is not shown
 // at all, the loop sleeps until the next frame is due.
-void RunWindowed() {
+void RunWindowed(const StartClock& clock) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double due = static_cast<double>(last) / freq + kFrame;
+    bool firstShown = false;
     while (!g_stop) {
         if (!engine::Window::PumpEvents()) break;
         Uint64 now = SDL_GetPerformanceCounter();
         engine::FrameLoop::RunFrame(static_cast<float>(static_cast<double>(now - last) / freq));
+        if (engine::Graphics::stats().framesDrawn == 1 && !firstShown) {
+            firstShown = true;
+            clock.Step("first frame shown");
+        }
         last = now;
         double t = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
         if (t < due) {
@@ -73,6 +88,7 @@ struct WindowGuard {
 }  // namespace
 
 int GameCommand::Run(const Options& o) {
+    StartClock clock;
     WindowGuard window;
     ToolContext ctx({.command = "",
                      .data = o.data,
@@ -80,6 +96,7 @@ int GameCommand::Run(const Options& o) {
                      .playerPrefs = true,
                      .silent = o.headless,
                      .level = o.level});
+    clock.Step("data and preferences read");
     if (!o.headless) {
         if (!engine::FontLibrary::Find(engine::FontLibrary::kDefault))
             engine::Log::Warning(
@@ -92,6 +109,7 @@ int GameCommand::Run(const Options& o) {
             return 1;
         }
         window.open = true;
+        clock.Step("window open");
     }
     // --clock gives the game its start time; from there the clock runs as a device's would.
     engine::Clock::RunOn();
@@ -101,13 +119,14 @@ int GameCommand::Run(const Options& o) {
     // A player reads the tutorial cards; the tools play without them.
     Tutorial::showCards = true;
     if (!ctx.LoadScene(scene)) return 1;
+    clock.Step("scene loaded");
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     if (o.headless) {
         engine::Log::Info("running the \"{}\" scene without a window (Ctrl-C stops)", scene);
         RunHeadless();
     } else {
-        RunWindowed();
+        RunWindowed(clock);
     }
     engine::FrameLoop::ApplicationPause(true);
     engine::PlayerPrefs::Save();
