@@ -20,6 +20,7 @@ struct Command {
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color color{255, 255, 255, 255};
     bool additive = false;
+    bool plain = false;  // a plain colour unturned: a filled rectangle of `color`
     size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     uint64_t signature = 0;  // what the call draws, as hashed for the frame
     bool ambient = false;    // recorded for ambient motion
@@ -191,7 +192,7 @@ std::vector<SDL_Rect> ChangedAreas(const std::vector<Command>& now, const std::v
 // Small sprites are rasterised a little larger than drawn, so they scale; large ones and text
 // are drawn pixel for pixel and clip exactly.
 bool ClipsUnevenly(const Command& c) {
-    if (c.kind != Command::Kind::Quad || !c.texture) return false;
+    if (c.kind != Command::Kind::Quad || !c.texture || c.plain) return false;
     if (std::fabs(c.angle) > 1e-3) return true;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th) != 0) return false;
@@ -445,6 +446,14 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
     c.flip = toScreen.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     c.color = ToSdl(color);
     c.ambient = s.ambient;
+    if (texture.plain && std::fabs(c.angle) < 1e-3) {
+        // The colour the copy would blend: the texture's, tinted.
+        const uint8_t* p = texture.plainColor;
+        c.plain = true;
+        c.color = {static_cast<uint8_t>(p[0] * c.color.r / 255), static_cast<uint8_t>(p[1] * c.color.g / 255),
+                   static_cast<uint8_t>(p[2] * c.color.b / 255),
+                   static_cast<uint8_t>(p[3] * c.color.a / 255)};
+    }
     s.commands.push_back(c);
 
     Hasher one;
@@ -572,6 +581,7 @@ bool Graphics::EndFrame() {
     if (partial) {
         for (const SDL_Rect& area : dirty) {
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, s.background.r, s.background.g, s.background.b, s.background.a);
             SDL_RenderSetClipRect(r, &area);
             if (from > 0)
                 SDL_RenderCopy(r, s.layer, &area, &area);
@@ -658,6 +668,14 @@ void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
         const Command& c = s.commands[i];
         if (area && !SDL_HasIntersection(&c.bounds, area)) continue;
+        if (c.plain) {
+            // Pixel for pixel what the scaled copy blends, without the copy: SDL scales a copy
+            // that reaches past the target's edge into a picture of its whole size first (the
+            // dimming cover and the bars beside the screen, several million pixels a frame).
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(r, &c.dst);
+            continue;
+        }
         if (area && c.kind == Command::Kind::Quad && DrawStretchedPart(r, c, *area)) continue;
         if (c.texture) {
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);

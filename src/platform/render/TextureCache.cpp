@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Log.h"
 
@@ -38,6 +39,30 @@ int TextureCache::RasterSize(float pixels) {
     return std::min(size, kMaxRaster);
 }
 
+namespace {
+
+// Small 32-bit pictures only: the plain colours are a few pixels, and looking costs nothing then.
+void NotePlain(TextureCache::Texture& t, SDL_Surface* surface) {
+    constexpr int kMaxPixels = 1024;
+    if (surface->format->BytesPerPixel != 4 || surface->w * surface->h > kMaxPixels) return;
+    if (SDL_LockSurface(surface) != 0) return;
+    const auto* row0 = static_cast<const uint8_t*>(surface->pixels);
+    Uint32 first = 0;
+    std::memcpy(&first, row0, 4);
+    bool plain = true;
+    for (int y = 0; y < surface->h && plain; ++y) {
+        const uint8_t* row = row0 + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w && plain; ++x) plain = std::memcmp(row + x * 4, &first, 4) == 0;
+    }
+    SDL_UnlockSurface(surface);
+    if (!plain) return;
+    t.plain = true;
+    SDL_GetRGBA(first, surface->format, &t.plainColor[0], &t.plainColor[1], &t.plainColor[2],
+                &t.plainColor[3]);
+}
+
+}  // namespace
+
 const TextureCache::Texture* TextureCache::Touch(Entry& e) {
     e.lastUsed = frame_;
     return &e.texture;
@@ -55,6 +80,7 @@ const TextureCache::Texture* TextureCache::Make(const std::string& key, SDL_Surf
     Entry& e = entries_[key];
     if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
     e.texture = {t, surface->w, surface->h, ++g_nextTextureId};
+    NotePlain(e.texture, surface);
     return Touch(e);
 }
 

@@ -22,6 +22,10 @@ public:
         int height = 0;
         // Unique for every texture made, so a frame can be compared with the last one.
         uint64_t id = 0;
+        // One colour all over (a plain colour's few pixels): drawn as a filled rectangle, which
+        // the software renderer does without scaling a copy of the texture first.
+        bool plain = false;
+        uint8_t plainColor[4]{};  // RGBA
     };
     enum class Kind { Sprite, Text };
     struct Stats {
