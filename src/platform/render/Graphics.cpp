@@ -13,6 +13,7 @@ namespace {
 struct Command {
     enum class Kind : uint8_t { Quad, Triangles } kind = Kind::Quad;
     SDL_Texture* texture = nullptr;
+    uint64_t textureId = 0;
     SDL_Rect src{};
     bool hasSrc = false;
     SDL_FRect dst{};
@@ -97,6 +98,13 @@ struct State {
     size_t steadyHead = SIZE_MAX;  // the fewest leading calls kept from one frame to the next
     int steadyFrames = 0;          // frames drawn since steadyHead was last reset
     SDL_Color shownBackground{0, 0, 0, 0};
+    // Scaled copies reaching past the target's edge, scaled once (see DrawScaledCopy).
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    std::unordered_map<uint64_t, Scaled> scaled;
+    uint64_t frame = 0;
     Graphics::Stats stats;
 };
 
@@ -280,6 +288,25 @@ bool HoldAmbient(State& s) {
 
 void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to);
 
+void DropScaled(State& s) {
+    for (auto& [key, e] : s.scaled) SDL_DestroyTexture(e.texture);
+    s.scaled.clear();
+}
+
+// Scaled copies not drawn for a few seconds go.
+void AgeScaled(State& s) {
+    constexpr uint64_t kKeepFrames = 300;
+    if (++s.frame % 60 != 0) return;
+    for (auto it = s.scaled.begin(); it != s.scaled.end();) {
+        if (s.frame - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = s.scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void DropLayer(State& s) {
     if (s.layer) SDL_DestroyTexture(s.layer);
     s.layer = nullptr;
@@ -317,6 +344,7 @@ void BuildLayer(State& s, size_t calls) {
 void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isWindow, uint32_t format) {
     State& s = S();
     DropLayer(s);
+    DropScaled(s);
     bool sameRenderer = renderer == s.renderer;
     s.textures.SetRenderer(renderer);
     s.renderer = renderer;
@@ -342,6 +370,7 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height, bool isW
 void Graphics::ClearTarget() {
     State& s = S();
     DropLayer(s);
+    DropScaled(s);
     s.textures.SetRenderer(nullptr);
     s.renderer = nullptr;
     s.isWindow = false;
@@ -377,6 +406,7 @@ void Graphics::Resize(int width, int height) {
     s.height = height;
     s.textures.Clear();
     DropLayer(s);
+    DropScaled(s);
     s.invalid = true;
 }
 
@@ -428,6 +458,7 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
 
     Command c;
     c.texture = texture.texture;
+    c.textureId = texture.id;
     if (uv) {
         c.hasSrc = true;
         c.src.x = static_cast<int>(std::lround(uv->x * texture.width));
@@ -617,6 +648,7 @@ bool Graphics::EndFrame() {
     s.shownCommands.swap(s.commands);
     s.shownVertices.swap(s.vertices);
     s.shownIndices.swap(s.indices);
+    AgeScaled(s);
     s.stats.pixelsDrawn +=
         static_cast<uint64_t>(partial ? dirtyArea : static_cast<int64_t>(s.width) * s.height);
     s.textures.EndFrame();
@@ -662,6 +694,58 @@ bool DrawStretchedPart(SDL_Renderer* r, const Command& c, const SDL_Rect& area) 
     return true;
 }
 
+// SDL's software renderer scales a copy that reaches past the target's edge into a picture of
+// the copy's whole size first, every time, however little of it is drawn (the backdrop is a
+// little larger than the screen). The same scaled picture is kept here and blitted unscaled,
+// which is what SDL does with its own, so the pixels are the same. False when the call is not
+// such a copy.
+bool DrawScaledCopy(State& s, const Command& c) {
+    if (!c.texture || c.plain || std::fabs(c.angle) > 1e-3 || c.flip != SDL_FLIP_NONE) return false;
+    // The whole pixels SDL makes of the rectangle.
+    SDL_Rect to{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                static_cast<int>(c.dst.h)};
+    if (to.w <= 0 || to.h <= 0) return false;
+    if (to.x >= 0 && to.y >= 0 && to.x + to.w <= s.width && to.y + to.h <= s.height) return false;
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(c.texture, &format, nullptr, &tw, &th) != 0) return false;
+    SDL_Rect from = c.hasSrc ? c.src : SDL_Rect{0, 0, tw, th};
+    if (from.w == to.w && from.h == to.h) return false;  // not scaled: SDL clips it exactly
+    Hasher key;
+    key.Value(c.textureId);
+    key.Value(from);
+    key.Value(to.w);
+    key.Value(to.h);
+    State::Scaled& e = s.scaled[key.h];
+    SDL_Renderer* r = s.renderer;
+    if (!e.texture) {
+        e.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+        if (!e.texture) {
+            s.scaled.erase(key.h);
+            return false;
+        }
+        SDL_Texture* target = SDL_GetRenderTarget(r);
+        SDL_Rect clip{};
+        bool clipped = SDL_RenderIsClipEnabled(r);
+        if (clipped) SDL_RenderGetClipRect(r, &clip);
+        SDL_SetRenderTarget(r, e.texture);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_RenderCopy(r, c.texture, &from, nullptr);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(r, target);
+        SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    }
+    e.lastUsed = s.frame;
+    SDL_SetTextureColorMod(e.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(e.texture, c.color.a);
+    SDL_RenderCopy(r, e.texture, nullptr, &to);
+    return true;
+}
+
 void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to) {
     SDL_Renderer* r = s.renderer;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
@@ -676,6 +760,7 @@ void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to) {
             SDL_RenderFillRectF(r, &c.dst);
             continue;
         }
+        if (c.kind == Command::Kind::Quad && DrawScaledCopy(s, c)) continue;
         if (area && c.kind == Command::Kind::Quad && DrawStretchedPart(r, c, *area)) continue;
         if (c.texture) {
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
