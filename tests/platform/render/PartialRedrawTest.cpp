@@ -1,4 +1,7 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "RenderTestSupport.h"
 #include "platform/render/Graphics.h"
@@ -171,4 +174,80 @@ TEST_F(PartialRedrawTest, TheSteadyLayerAndHeldAmbientMotionDrawWhatAWholeFrameD
     frame(dotX, 60);
     EXPECT_EQ(At(60, 190), (engine::OffscreenTarget::Pixel{0, 255, 255, 255}));
     Graphics::SetAmbientInterval(1.f / 12.f);
+}
+
+// A plain colour is filled rather than copied, and a scaled copy reaching past the edge is
+// scaled once and kept: both must show what SDL's own copy of the same call shows, whole and
+// cut by a redrawn area (a dot moving over them).
+TEST_F(PartialRedrawTest, PlainColoursAndKeptScaledCopiesDrawWhatTheCopyDraws) {
+    constexpr int n = 37;
+    std::vector<uint8_t> rgba(n * n * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+    const engine::Sprite* noise = engine::SpriteLibrary::CreateFromPixels("test_noise", n, n, rgba);
+    const engine::TextureCache::Texture* t = Graphics::textures().ForSprite(*noise, n);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(white->plain);
+    ASSERT_FALSE(t->plain);
+    struct Case {
+        const char* what;
+        const engine::TextureCache::Texture* texture;
+        Rect local;  // around (100.3, 200.6)
+        Color color;
+    };
+    const Case cases[] = {
+        {"a cover past every edge", white, {-290.7f, -330.2f, 611.5f, 702.9f}, {0, 0, 0, 0.7f}},
+        {"a bar past the bottom", white, {-170.4f, -260.1f, 333.3f, 77.7f}, {0.2f, 0.5f, 0.9f, 1}},
+        {"a backdrop a little larger", t, {-103.1f, -203.9f, 207.6f, 409.2f}, {1, 1, 1, 1}},
+        {"a tinted picture past the left", t, {-150.2f, -40.3f, 120.6f, 90.1f}, {0.8f, 0.4f, 0.9f, 0.6f}},
+    };
+    auto picture = [&] {
+        std::vector<engine::OffscreenTarget::Pixel> out;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) out.push_back(At(x, y));
+        return out;
+    };
+    auto differing = [](const auto& a, const auto& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i) count += a[i] == b[i] ? 0 : 1;
+        return count;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto frame = [&](float dotY) {
+            Graphics::BeginFrame(Color{0.1f, 0.6f, 0.3f, 1});
+            Graphics::DrawTexture(*c.texture, Affine2::Translation({100.3f, 200.6f}), c.local, c.color);
+            Graphics::DrawTexture(*white, Affine2::Translation({60, dotY}), Rect{-5, -5, 10, 10},
+                                  Color{1, 1, 0, 0.8f});
+            Graphics::EndFrame();
+        };
+        Graphics::Invalidate();
+        frame(40);
+        uint64_t before = Graphics::stats().framesDrawnInPart;
+        const float lastY = 40 + 23.3f * 14;
+        for (int i = 1; i <= 14; ++i) frame(40 + 23.3f * static_cast<float>(i));
+        EXPECT_GT(Graphics::stats().framesDrawnInPart, before);
+        std::vector<engine::OffscreenTarget::Pixel> partial = picture();
+        Graphics::Invalidate();
+        frame(lastY);
+        EXPECT_EQ(differing(partial, picture()), 0);
+
+        // SDL's own copy of the same rectangle, and the dot.
+        SDL_Renderer* r = Graphics::renderer();
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 26, 153, 77, 255);
+        SDL_RenderClear(r);
+        auto copy = [&](const engine::TextureCache::Texture& tex, float cx, float cy, const Rect& local,
+                        Color color) {
+            SDL_FRect dst{cx + local.x, kHeight - cy - local.y - local.height, local.width, local.height};
+            SDL_SetTextureColorMod(tex.texture, static_cast<uint8_t>(std::lround(color.r * 255)),
+                                   static_cast<uint8_t>(std::lround(color.g * 255)),
+                                   static_cast<uint8_t>(std::lround(color.b * 255)));
+            SDL_SetTextureAlphaMod(tex.texture, static_cast<uint8_t>(std::lround(color.a * 255)));
+            SDL_RenderCopyExF(r, tex.texture, nullptr, &dst, 0, nullptr, SDL_FLIP_NONE);
+        };
+        copy(*c.texture, 100.3f, 200.6f, c.local, c.color);
+        copy(*white, 60, lastY, Rect{-5, -5, 10, 10}, Color{1, 1, 0, 0.8f});
+        SDL_RenderFlush(r);
+        EXPECT_EQ(differing(partial, picture()), 0);
+    }
 }
