@@ -93,8 +93,7 @@ struct State {
     // redrawn area copies its pixels from there and draws only the calls after them.
     uint32_t format = 0;  // the target's pixel format; no layer when unknown
     SDL_Texture* layer = nullptr;
-    size_t layerCalls = 0;
-    std::vector<uint64_t> layerSignatures;
+    size_t layerCalls = 0;         // the first calls of the frame on screen, as drawn into the layer
     size_t steadyHead = SIZE_MAX;  // the fewest leading calls kept from one frame to the next
     int steadyFrames = 0;          // frames drawn since steadyHead was last reset
     SDL_Color shownBackground{0, 0, 0, 0};
@@ -123,40 +122,56 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-// Rectangles covering every call of `now` and `before` outside a common subsequence of both:
-// a run of equal calls at either end, then each call of `now` matched to the next equal call
-// of `before` after the last match. At most eight rectangles, merged where it costs least.
-std::vector<SDL_Rect> ChangedAreas(const std::vector<Command>& now, const std::vector<Shown>& before,
-                                   int width, int height) {
+// Each call of `now` matched to an equal call of `before`, or -1: a run of equal calls at
+// either end, then each call of `now` matched to the next equal call of `before` after the
+// last match. The calls matched are a common subsequence of both, drawn in the same order.
+std::vector<ptrdiff_t> Match(const std::vector<Command>& now, const std::vector<Shown>& before) {
     size_t n = now.size(), m = before.size();
+    std::vector<ptrdiff_t> match(n, -1);
     size_t head = 0;
-    while (head < n && head < m && now[head].signature == before[head].signature) ++head;
+    for (; head < n && head < m && now[head].signature == before[head].signature; ++head)
+        match[head] = static_cast<ptrdiff_t>(head);
     size_t tail = 0;
-    while (tail < n - head && tail < m - head &&
-           now[n - 1 - tail].signature == before[m - 1 - tail].signature)
-        ++tail;
+    for (;
+         tail < n - head && tail < m - head && now[n - 1 - tail].signature == before[m - 1 - tail].signature;
+         ++tail)
+        match[n - 1 - tail] = static_cast<ptrdiff_t>(m - 1 - tail);
     std::unordered_map<uint64_t, std::vector<size_t>> at;  // signature: indices in `before`
     for (size_t i = head; i < m - tail; ++i) at[before[i].signature].push_back(i);
-    std::vector<bool> matched(m, false);
-    std::vector<SDL_Rect> out;
     size_t last = head;  // matches go forward only
     for (size_t i = head; i < n - tail; ++i) {
         auto it = at.find(now[i].signature);
-        bool found = false;
-        if (it != at.end()) {
-            auto& list = it->second;
-            auto pos = std::lower_bound(list.begin(), list.end(), last);
-            if (pos != list.end()) {
-                matched[*pos] = true;
-                last = *pos + 1;
-                found = true;
-            }
-        }
-        if (!found) out.push_back(now[i].bounds);
+        if (it == at.end()) continue;
+        auto& list = it->second;
+        auto pos = std::lower_bound(list.begin(), list.end(), last);
+        if (pos == list.end()) continue;
+        match[i] = static_cast<ptrdiff_t>(*pos);
+        last = *pos + 1;
     }
-    for (size_t i = head; i < m - tail; ++i) {
+    return match;
+}
+
+std::vector<SDL_Rect> Reduce(const std::vector<SDL_Rect>& out, int width, int height);
+
+// Rectangles covering every call of `now` and `before` that `match` left out.
+std::vector<SDL_Rect> ChangedAreas(const std::vector<Command>& now, const std::vector<Shown>& before,
+                                   const std::vector<ptrdiff_t>& match, int width, int height) {
+    std::vector<bool> matched(before.size(), false);
+    std::vector<SDL_Rect> out;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (match[i] >= 0)
+            matched[static_cast<size_t>(match[i])] = true;
+        else
+            out.push_back(now[i].bounds);
+    }
+    for (size_t i = 0; i < before.size(); ++i) {
         if (!matched[i]) out.push_back(before[i].bounds);
     }
+    return Reduce(out, width, height);
+}
+
+// The rectangles on the screen, at most eight, merged where it costs least.
+std::vector<SDL_Rect> Reduce(const std::vector<SDL_Rect>& out, int width, int height) {
     SDL_Rect screen{0, 0, width, height};
     std::vector<SDL_Rect> on;
     for (const SDL_Rect& r : out) {
@@ -198,10 +213,12 @@ std::vector<SDL_Rect> ChangedAreas(const std::vector<Command>& now, const std::v
 // it maps a clipped scaled (or turned) copy through whole texels of its own, which shifts the
 // part's rows and columns against those drawn whole before, a stray line of an edge beside it.
 // Small sprites are rasterised a little larger than drawn, so they scale; large ones and text
-// are drawn pixel for pixel and clip exactly.
+// are drawn pixel for pixel and clip exactly. A scaled copy neither turned nor mirrored is cut
+// from a kept picture of it scaled whole (DrawScaledCopy), which clips exactly too.
 bool ClipsUnevenly(const Command& c) {
     if (c.kind != Command::Kind::Quad || !c.texture || c.plain) return false;
     if (std::fabs(c.angle) > 1e-3) return true;
+    if (c.flip == SDL_FLIP_NONE) return false;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th) != 0) return false;
     float sw = static_cast<float>(c.hasSrc ? c.src.w : tw), sh = static_cast<float>(c.hasSrc ? c.src.h : th);
@@ -211,14 +228,14 @@ bool ClipsUnevenly(const Command& c) {
 // Grows each redrawn area over every small call it would cut that ClipsUnevenly, so that those
 // are drawn whole, as in a whole frame. Large ones (a backdrop, a window's cover) are left cut:
 // drawn pixel for pixel or a plain colour, they clip without a seam.
-void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, size_t from, int width,
-                 int height) {
+void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, size_t from, size_t to,
+                 int width, int height) {
     constexpr int kSmall = 400;  // pixels on a side: the sprites rasterised larger than drawn
     SDL_Rect screen{0, 0, width, height};
     for (SDL_Rect& a : areas) {
         for (bool grew = true; grew;) {
             grew = false;
-            for (size_t i = from; i < commands.size(); ++i) {
+            for (size_t i = from; i < to; ++i) {
                 const Command& c = commands[i];
                 const SDL_Rect& b = c.bounds;
                 if (b.w > kSmall || b.h > kSmall || !SDL_HasIntersection(&a, &b)) continue;
@@ -237,11 +254,11 @@ void TakeInWhole(std::vector<SDL_Rect>& areas, const std::vector<Command>& comma
 // Areas that overlap are redrawn once: two are merged wherever their union costs no more pixels
 // than drawing both (the same area grown over the same sprite from two changes, most often).
 // A merged area may cut new sprites, so growing and merging go on until neither changes a thing.
-void MergeOverlaps(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, size_t from, int width,
-                   int height) {
+void MergeOverlaps(std::vector<SDL_Rect>& areas, const std::vector<Command>& commands, size_t from, size_t to,
+                   int width, int height) {
     auto size = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
     for (bool merged = true; merged;) {
-        TakeInWhole(areas, commands, from, width, height);
+        TakeInWhole(areas, commands, from, to, width, height);
         merged = false;
         for (size_t i = 0; i < areas.size() && !merged; ++i) {
             for (size_t j = i + 1; j < areas.size(); ++j) {
@@ -311,7 +328,6 @@ void DropLayer(State& s) {
     if (s.layer) SDL_DestroyTexture(s.layer);
     s.layer = nullptr;
     s.layerCalls = 0;
-    s.layerSignatures.clear();
     s.steadyHead = SIZE_MAX;
     s.steadyFrames = 0;
 }
@@ -335,8 +351,57 @@ void BuildLayer(State& s, size_t calls) {
     DrawCommands(s, nullptr, 0, calls);
     SDL_SetRenderTarget(r, nullptr);
     s.layerCalls = calls;
-    s.layerSignatures.clear();
-    for (size_t i = 0; i < calls; ++i) s.layerSignatures.push_back(s.commands[i].signature);
+}
+
+// Carries the layer over to this frame, whose calls `match` pairs with the frame on screen's.
+// Its run now ends at the last of its calls still drawn; where a call of the run came, went or
+// changed (a ball popped, landed or fell), the layer is drawn again there from its own calls,
+// as long as that is a small part of it. When most of it moved (the board's glide), it keeps
+// the calls before the first change. Returns the layer's calls in this frame.
+size_t KeepLayer(State& s, const std::vector<ptrdiff_t>& match, size_t head) {
+    size_t calls = s.layerCalls, end = 0;
+    for (size_t i = 0; i < match.size(); ++i) {
+        if (match[i] < 0) continue;
+        if (static_cast<size_t>(match[i]) >= calls) break;
+        end = i + 1;
+    }
+    std::vector<bool> stays(calls, false);
+    std::vector<SDL_Rect> changed;
+    for (size_t i = 0; i < end; ++i) {
+        if (match[i] >= 0)
+            stays[static_cast<size_t>(match[i])] = true;
+        else
+            changed.push_back(s.commands[i].bounds);
+    }
+    for (size_t j = 0; j < calls; ++j) {
+        if (!stays[j]) changed.push_back(s.shown[j].bounds);
+    }
+    s.layerCalls = end;
+    if (changed.empty()) return end;
+    changed = Reduce(changed, s.width, s.height);
+    MergeOverlaps(changed, s.commands, 0, end, s.width, s.height);
+    int64_t area = 0;
+    for (const SDL_Rect& a : changed) area += static_cast<int64_t>(a.w) * a.h;
+    SDL_Renderer* r = s.renderer;
+    if (area * 2 > static_cast<int64_t>(s.width) * s.height || SDL_SetRenderTarget(r, s.layer) != 0) {
+        s.steadyHead = SIZE_MAX;
+        s.steadyFrames = 0;
+        s.layerCalls = 0;
+        size_t keep = std::min(head, calls);
+        if (keep > 0) BuildLayer(s, keep);
+        return s.layerCalls;
+    }
+    for (const SDL_Rect& a : changed) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, s.background.r, s.background.g, s.background.b, s.background.a);
+        SDL_RenderSetClipRect(r, &a);
+        SDL_RenderFillRect(r, &a);
+        DrawCommands(s, &a, 0, end);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderTarget(r, nullptr);
+    ++s.stats.layerMends;
+    return end;
 }
 
 }  // namespace
@@ -585,16 +650,13 @@ bool Graphics::EndFrame() {
                s.commands[head].signature == s.shown[head].signature)
             ++head;
     }
-    if (s.layerCalls > 0 && !(comparable && head >= s.layerCalls)) {
-        bool kept = comparable && s.commands.size() >= s.layerCalls;
-        for (size_t i = 0; kept && i < s.layerCalls; ++i)
-            kept = s.commands[i].signature == s.layerSignatures[i];
-        if (!kept) s.layerCalls = 0;
-    }
+    std::vector<ptrdiff_t> match;
+    if (comparable) match = Match(s.commands, s.shown);
+    if (s.layerCalls > 0) s.layerCalls = comparable ? KeepLayer(s, match, head) : 0;
     size_t from = s.layerCalls;
     if (comparable) {
-        dirty = ChangedAreas(s.commands, s.shown, s.width, s.height);
-        MergeOverlaps(dirty, s.commands, from, s.width, s.height);
+        dirty = ChangedAreas(s.commands, s.shown, match, s.width, s.height);
+        MergeOverlaps(dirty, s.commands, from, s.commands.size(), s.width, s.height);
         for (const SDL_Rect& d : dirty) dirtyArea += static_cast<int64_t>(d.w) * d.h;
         // Past half the window a whole redraw costs about the same.
         partial = dirtyArea * 2 < static_cast<int64_t>(s.width) * s.height;
@@ -694,18 +756,25 @@ bool DrawStretchedPart(SDL_Renderer* r, const Command& c, const SDL_Rect& area) 
     return true;
 }
 
-// SDL's software renderer scales a copy that reaches past the target's edge into a picture of
-// the copy's whole size first, every time, however little of it is drawn (the backdrop is a
-// little larger than the screen). The same scaled picture is kept here and blitted unscaled,
-// which is what SDL does with its own, so the pixels are the same. False when the call is not
-// such a copy.
-bool DrawScaledCopy(State& s, const Command& c) {
+// A scaled copy, neither turned nor mirrored, that reaches past the target's edge or is cut by
+// the area drawn. SDL's software renderer scales the first kind into a picture of the copy's
+// whole size before blitting it, every time, however little of it is drawn (the backdrop is a
+// little larger than the screen); and it scales a clipped part through whole texels of its
+// own, off by a row or a column from the copy drawn whole (balls cut by a redrawn area). The
+// copy scaled whole is kept here and blitted unscaled, which is what SDL does in the first
+// case and draws whole in the second, so the pixels are those of the whole copy either way.
+// False when the call is none of these.
+bool DrawScaledCopy(State& s, const Command& c, const SDL_Rect* area) {
     if (!c.texture || c.plain || std::fabs(c.angle) > 1e-3 || c.flip != SDL_FLIP_NONE) return false;
     // The whole pixels SDL makes of the rectangle.
     SDL_Rect to{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
                 static_cast<int>(c.dst.h)};
     if (to.w <= 0 || to.h <= 0) return false;
-    if (to.x >= 0 && to.y >= 0 && to.x + to.w <= s.width && to.y + to.h <= s.height) return false;
+    auto inside = [&](int x, int y, int w, int h) {
+        return to.x >= x && to.y >= y && to.x + to.w <= x + w && to.y + to.h <= y + h;
+    };
+    if (inside(0, 0, s.width, s.height) && (!area || inside(area->x, area->y, area->w, area->h)))
+        return false;
     Uint32 format = 0;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(c.texture, &format, nullptr, &tw, &th) != 0) return false;
@@ -760,7 +829,7 @@ void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to) {
             SDL_RenderFillRectF(r, &c.dst);
             continue;
         }
-        if (c.kind == Command::Kind::Quad && DrawScaledCopy(s, c)) continue;
+        if (c.kind == Command::Kind::Quad && DrawScaledCopy(s, c, area)) continue;
         if (area && c.kind == Command::Kind::Quad && DrawStretchedPart(r, c, *area)) continue;
         if (c.texture) {
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);

@@ -251,3 +251,99 @@ TEST_F(PartialRedrawTest, PlainColoursAndKeptScaledCopiesDrawWhatTheCopyDraws) {
         EXPECT_EQ(differing(partial, picture()), 0);
     }
 }
+
+// A call of the layer's run comes, goes or changes (a ball lands, pops or falls; the board
+// glides): the layer is drawn again where it changed, or keeps what stayed, and every frame
+// after shows what a whole frame of the same calls shows.
+TEST_F(PartialRedrawTest, TheLayerIsMendedWhereACallOfItsRunChanged) {
+    constexpr int n = 40;
+    std::vector<uint8_t> rgba(n * n * 4, 0);
+    for (int y = 3; y < n - 3; ++y) {
+        for (int x = 3; x < n - 3; ++x) {
+            uint8_t* p = &rgba[static_cast<size_t>((y * n + x) * 4)];
+            p[0] = static_cast<uint8_t>(5 * x), p[1] = 200, p[2] = static_cast<uint8_t>(6 * y);
+            p[3] = static_cast<uint8_t>(y < 12 ? 140 : 255);
+        }
+    }
+    const engine::Sprite* ball = engine::SpriteLibrary::CreateFromPixels("test_mend_ball", n, n, rgba);
+    const engine::TextureCache::Texture* t = Graphics::textures().ForSprite(*ball, n);
+    ASSERT_NE(t, nullptr);
+    struct Ball {
+        float x, y;
+    };
+    auto grid = [] {
+        std::vector<Ball> balls;
+        for (int row = 0; row < 8; ++row)
+            for (int i = 0; i < 5; ++i)
+                balls.push_back({19.7f + 36.1f * static_cast<float>(i) + (row % 2 ? 18.f : 0.f),
+                                 330.4f - 31.3f * static_cast<float>(row)});
+        return balls;
+    };
+    // The backdrop, the board's balls (overlapping neighbours), then a bar moving down over them:
+    // where it was, the layer shows through.
+    auto frame = [&](const std::vector<Ball>& balls, float barY) {
+        // Fetched each frame, as renderers do: a texture not asked for in a while is dropped.
+        white = Graphics::textures().ForSprite(*engine::SpriteLibrary::White(), 4);
+        t = Graphics::textures().ForSprite(*ball, n);
+        Graphics::BeginFrame(Color{0.1f, 0.2f, 0.5f, 1});
+        Graphics::DrawTexture(*white, Affine2{}, Rect{-10, -10, kWidth + 20.f, kHeight + 20.f},
+                              Color{0.3f, 0.1f, 0.1f, 0.5f});
+        for (const Ball& b : balls)
+            Graphics::DrawTexture(*t, Affine2::Translation({b.x, b.y}), Rect{-20.6f, -20.6f, 41.2f, 41.2f},
+                                  Color{1, 1, 1, 1});
+        Graphics::DrawTexture(*white, Affine2::Translation({100, barY}), Rect{-100, -4, 200, 8},
+                              Color{1, 1, 0, 0.8f});
+        Graphics::EndFrame();
+    };
+    auto picture = [&] {
+        std::vector<engine::OffscreenTarget::Pixel> out;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) out.push_back(At(x, y));
+        return out;
+    };
+    auto differing = [](const auto& a, const auto& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i) count += a[i] == b[i] ? 0 : 1;
+        return count;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(std::vector<Ball>&);
+        bool mended;  // in place, rather than kept up to the first change
+    };
+    const Case cases[] = {
+        {"a ball in the middle pops", [](std::vector<Ball>& b) { b.erase(b.begin() + 7); }, true},
+        {"the last ball pops", [](std::vector<Ball>& b) { b.pop_back(); }, true},
+        {"the first ball pops", [](std::vector<Ball>& b) { b.erase(b.begin()); }, true},
+        {"a ball lands among them",
+         [](std::vector<Ball>& b) {
+             b.insert(b.begin() + 12, Ball{101.3f, 240.2f});
+         },
+         true},
+        {"two balls fall a little", [](std::vector<Ball>& b) { b[3].y -= 1.7f, b[16].y -= 2.3f; }, true},
+        {"the board glides",
+         [](std::vector<Ball>& b) {
+             for (Ball& one : b) one.y -= 3.4f;
+         },
+         false},
+    };
+    Graphics::SetSkipUnchangedFrames(false);  // the steady frames are drawn, and counted
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Ball> balls = grid();
+        Graphics::Invalidate();
+        for (int i = 0; i < 45; ++i)
+            frame(balls, 390 + static_cast<float>(i % 2));  // the balls go into the layer
+        const Graphics::Stats before = Graphics::stats();
+        c.change(balls);
+        // The bar sweeps over the board after the change, drawn from the layer each frame.
+        for (float y = 390; y > 90; y -= 7.3f) frame(balls, y);
+        EXPECT_GE(Graphics::stats().framesFromLayer - before.framesFromLayer, 41u);
+        EXPECT_GE(Graphics::stats().framesDrawnInPart - before.framesDrawnInPart, 40u);
+        std::vector<engine::OffscreenTarget::Pixel> shown = picture();
+        Graphics::Invalidate();
+        frame(balls, 390 - 7.3f * 41);
+        EXPECT_EQ(differing(shown, picture()), 0);
+        EXPECT_EQ(Graphics::stats().layerMends > before.layerMends, c.mended);
+    }
+}
