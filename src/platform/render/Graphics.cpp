@@ -702,7 +702,16 @@ bool Graphics::EndFrame() {
             s.steadyFrames = 0;
         }
     }
-    SDL_RenderPresent(r);
+    // A window drawn in software gets only the areas drawn again: SDL would hand the X server
+    // (or the compositor) every pixel of the window each frame.
+    SDL_Window* window = partial ? SDL_RenderGetWindow(r) : nullptr;
+    if (window && SDL_RenderFlush(r) == 0 &&
+        SDL_UpdateWindowSurfaceRects(window, dirty.data(), static_cast<int>(dirty.size())) == 0) {
+        s.stats.pixelsPresented += static_cast<uint64_t>(dirtyArea);
+    } else {
+        SDL_RenderPresent(r);
+        s.stats.pixelsPresented += static_cast<uint64_t>(s.width) * static_cast<uint64_t>(s.height);
+    }
     ++s.stats.framesDrawn;
     if (partial) ++s.stats.framesDrawnInPart;
     if (from > 0) ++s.stats.framesFromLayer;

@@ -29,6 +29,7 @@ public:
         uint64_t framesSkipped = 0;
         uint64_t framesDrawnInPart = 0;  // of those drawn, redrawn only where they changed
         uint64_t pixelsDrawn = 0;        // the areas those frames cleared and drew again
+        uint64_t pixelsPresented = 0;    // handed to the window (only the areas drawn, when in part)
         uint64_t framesFromLayer = 0;    // of those drawn, starting from the layer of steady calls
         uint64_t layerMends = 0;         // the layer drawn again in part, where a call of its own changed
         size_t lastCallCount = 0;

@@ -347,3 +347,51 @@ TEST_F(PartialRedrawTest, TheLayerIsMendedWhereACallOfItsRunChanged) {
         EXPECT_EQ(Graphics::stats().layerMends > before.layerMends, c.mended);
     }
 }
+
+// A window drawn in software is handed only the areas drawn again, and what it holds is still
+// what a whole frame draws (SDL's window-less "dummy" display keeps the window's pixels).
+TEST(PartialRedrawWindowTest, AWindowGetsOnlyTheAreasDrawnAgain) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 160, 240, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    Graphics::SetTarget(renderer, 160, 240, true);
+    Graphics::SetSkipUnchangedFrames(false);
+    auto frame = [&](float dotX) {
+        const engine::TextureCache::Texture* w =
+            Graphics::textures().ForSprite(*engine::SpriteLibrary::White(), 4);
+        ASSERT_NE(w, nullptr);
+        Graphics::BeginFrame(Color{0.2f, 0.3f, 0.4f, 1});
+        Graphics::DrawTexture(*w, Affine2::Translation({dotX, 120}), Rect{-6, -6, 12, 12},
+                              Color{1, 0.5f, 0, 1});
+        Graphics::EndFrame();
+    };
+    auto picture = [&] {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        std::vector<uint32_t> out;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            out.insert(out.end(), row, row + s->w);
+        }
+        return out;
+    };
+    frame(20);
+    const Graphics::Stats before = Graphics::stats();
+    for (int i = 1; i <= 10; ++i) frame(20 + 9.5f * static_cast<float>(i));
+    const Graphics::Stats after = Graphics::stats();
+    EXPECT_EQ(after.framesDrawnInPart - before.framesDrawnInPart, 10u);
+    EXPECT_EQ(after.pixelsPresented - before.pixelsPresented, after.pixelsDrawn - before.pixelsDrawn);
+    EXPECT_LT(after.pixelsPresented - before.pixelsPresented, 10u * 160 * 240 / 10);
+    std::vector<uint32_t> shown = picture();
+    Graphics::Invalidate();
+    frame(115);
+    EXPECT_EQ(Graphics::stats().framesDrawnInPart, after.framesDrawnInPart);
+    EXPECT_TRUE(shown == picture());
+    Graphics::ClearTarget();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
