@@ -616,6 +616,7 @@ void Graphics::DrawTriangles(const TextureCache::Texture* texture, const std::ve
 bool Graphics::EndFrame() {
     State& s = S();
     if (!s.renderer) return false;
+    s.textures.FinishRasters();  // the pixels of sprites rasterised on other threads
     uint64_t hash = s.frameHash.h, ambientHash = s.ambientHash.h;
     bool same = !s.invalid && hash == s.lastHash;
     double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;

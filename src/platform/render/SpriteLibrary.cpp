@@ -117,6 +117,9 @@ bool MeasureSvg(Sprite& s) {
             if (ch == '\n' || ch == '\t' || ch == '\r') ch = ' ';
         tag = " " + tag;
         auto w = SvgNumber(tag, "width"), h = SvgNumber(tag, "height");
+        // Sizes in other units, or only one of them given, the rasteriser reads its own way.
+        bool plain = (w && h) ||
+                     (tag.find(" width=") == std::string::npos && tag.find(" height=") == std::string::npos);
         if (!w || !h) {
             w = SvgNumber(tag, "viewBox", 2);
             h = SvgNumber(tag, "viewBox", 3);
@@ -124,6 +127,8 @@ bool MeasureSvg(Sprite& s) {
         if (w && h && *w > 0 && *h > 0 && *w < 1e5f && *h < 1e5f) {
             s.width = static_cast<int>(std::ceil(*w));
             s.height = static_cast<int>(std::ceil(*h));
+            s.svgWidth = plain ? *w : 0;
+            s.svgHeight = plain ? *h : 0;
             return true;
         }
     }

@@ -6,7 +6,11 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -16,35 +20,20 @@ constexpr int kMinRaster = 8;
 constexpr int kMaxRaster = 4096;
 constexpr uint64_t kKeepFrames = 300;  // about five seconds unused at 60 frames a second
 uint64_t g_nextTextureId = 0;
-}  // namespace
+// What the SVG rasteriser gives: bytes R, G, B, A.
+constexpr uint32_t kRasterFormat = SDL_PIXELFORMAT_RGBA32;
 
-TextureCache::~TextureCache() {
-    Clear();
+SDL_Surface* RasteriseSvg(const std::string& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return s;
 }
-
-void TextureCache::SetRenderer(SDL_Renderer* renderer) {
-    if (renderer == renderer_) return;
-    Clear();
-    renderer_ = renderer;
-}
-
-int TextureCache::RasterSize(float pixels) {
-    if (!(pixels > kMinRaster)) return kMinRaster;
-    // Big sprites (backgrounds, panels) seldom change size: drawn pixel for pixel they are cheaper.
-    if (pixels >= 384) return std::min(static_cast<int>(std::ceil(pixels - 0.01f)), kMaxRaster);
-    // Steps of a quarter octave: at most 19% more pixels than needed.
-    float steps = std::ceil(4.f * std::log2(pixels / kMinRaster) - 1e-4f);
-    int size = static_cast<int>(std::lround(kMinRaster * std::exp2(steps / 4.f)));
-    if (size < pixels) size = static_cast<int>(std::ceil(pixels));
-    return std::min(size, kMaxRaster);
-}
-
-namespace {
 
 // Small 32-bit pictures only: the plain colours are a few pixels, and looking costs nothing then.
+constexpr int kMaxPlainPixels = 1024;
 void NotePlain(TextureCache::Texture& t, SDL_Surface* surface) {
-    constexpr int kMaxPixels = 1024;
-    if (surface->format->BytesPerPixel != 4 || surface->w * surface->h > kMaxPixels) return;
+    if (surface->format->BytesPerPixel != 4 || surface->w * surface->h > kMaxPlainPixels) return;
     if (SDL_LockSurface(surface) != 0) return;
     const auto* row0 = static_cast<const uint8_t*>(surface->pixels);
     Uint32 first = 0;
@@ -60,8 +49,194 @@ void NotePlain(TextureCache::Texture& t, SDL_Surface* surface) {
     SDL_GetRGBA(first, surface->format, &t.plainColor[0], &t.plainColor[1], &t.plainColor[2],
                 &t.plainColor[3]);
 }
-
 }  // namespace
+
+struct TextureCache::Raster {
+    std::string key;
+    std::string name;
+    std::string svg;  // a copy: the sprite may be replaced before the frame is drawn
+    int w = 0, h = 0;
+    SDL_Surface* surface = nullptr;
+    std::string error;
+};
+
+// A few threads that rasterise SVGs; started as the work comes, stopped with the cache.
+class TextureCache::Workers {
+public:
+    explicit Workers(int most) : most_(most) {}
+    ~Workers() {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    void Add(Raster* r) {
+        {
+            std::lock_guard lock(m_);
+            queue_.push_back(r);
+            if (static_cast<int>(threads_.size()) < most_ &&
+                threads_.size() < queue_.size() + static_cast<size_t>(running_))
+                threads_.emplace_back([this] { Loop(); });
+        }
+        wake_.notify_one();
+    }
+    // Until every raster added has been made; the caller takes its share of what is left.
+    void Wait() {
+        std::unique_lock lock(m_);
+        while (!queue_.empty()) {
+            Raster* r = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            Run(*r);
+            lock.lock();
+        }
+        idle_.wait(lock, [this] { return running_ == 0; });
+    }
+
+private:
+    static void Run(Raster& r) {
+        r.surface = RasteriseSvg(r.svg, r.w, r.h);
+        if (!r.surface) r.error = SDL_GetError();  // SDL keeps the last error per thread
+    }
+    void Loop() {
+        std::unique_lock lock(m_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            Raster* r = queue_.front();
+            queue_.pop_front();
+            ++running_;
+            lock.unlock();
+            Run(*r);
+            lock.lock();
+            if (--running_ == 0) idle_.notify_all();
+        }
+    }
+
+    int most_;
+    std::mutex m_;
+    std::condition_variable wake_, idle_;
+    std::deque<Raster*> queue_;
+    int running_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+TextureCache::TextureCache() = default;
+
+TextureCache::~TextureCache() {
+    Clear();
+    workers_.reset();
+}
+
+void TextureCache::SetRenderer(SDL_Renderer* renderer) {
+    if (renderer == renderer_) return;
+    Clear();
+    renderer_ = renderer;
+    // The format SDL_CreateTextureFromSurface picks for a raster: a texture made ahead in it
+    // and given the raster's pixels later is the same texture.
+    textureFormat_ = 0;
+    if (SDL_Surface* probe =
+            renderer_ ? SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kRasterFormat) : nullptr) {
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, probe)) {
+            SDL_QueryTexture(t, &textureFormat_, nullptr, nullptr, nullptr);
+            SDL_DestroyTexture(t);
+        }
+        SDL_FreeSurface(probe);
+    }
+}
+
+void TextureCache::SetRasterThreads(int threads) {
+    FinishRasters();
+    rasterThreads_ = std::max(0, threads);
+    workers_.reset();
+    if (rasterThreads_ > 0) workers_ = std::make_unique<Workers>(rasterThreads_);
+}
+
+const TextureCache::Texture* TextureCache::StartRaster(const std::string& key, const Sprite& sprite, int w,
+                                                       int h) {
+    // The rasteriser keeps the canvas's proportions inside the size asked for and rounds up,
+    // in floats: its picture's size, worked out as it does.
+    float scale = std::min(static_cast<float>(w) / sprite.svgWidth, static_cast<float>(h) / sprite.svgHeight);
+    int tw = static_cast<int>(std::ceil(sprite.svgWidth * scale)),
+        th = static_cast<int>(std::ceil(sprite.svgHeight * scale));
+    // A picture small enough to be a plain colour is looked at as it is made (and costs little).
+    if (tw * th <= kMaxPlainPixels) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, tw, th);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    ++stats_.svgRasterisations;
+    ++stats_.svgRasterisedOnWorkers;
+    ++stats_.texturesMade;
+    Entry& e = entries_[key];
+    e.texture = {t, tw, th, ++g_nextTextureId};
+    auto r = std::make_unique<Raster>();
+    r->key = key;
+    r->name = sprite.name;
+    r->svg = sprite.svg;
+    r->w = w;
+    r->h = h;
+    workers_->Add(r.get());
+    rasters_.push_back(std::move(r));
+    return Touch(e);
+}
+
+void TextureCache::FinishRasters() {
+    if (rasters_.empty()) return;
+    workers_->Wait();
+    for (auto& r : rasters_) {
+        auto it = entries_.find(r->key);
+        if (!r->surface) {
+            Log::Warning("sprite {}: rasterising at {}x{} failed: {}", r->name, r->w, r->h, r->error);
+            if (it != entries_.end()) it->second.failed = true;
+            continue;
+        }
+        SDL_Surface* s = r->surface;
+        if (s->format->format != textureFormat_) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, textureFormat_, 0);
+            SDL_FreeSurface(s);
+            s = converted;
+        }
+        if (s && it != entries_.end()) {
+            Texture& t = it->second.texture;
+            if (s->w == t.width && s->h == t.height) {
+                SDL_UpdateTexture(t.texture, nullptr, s->pixels, s->pitch);
+            } else {
+                // Another rasteriser rounds otherwise: this frame drew the sprite a pixel off, so
+                // it is drawn again right, and rasters are made in turn from here on.
+                Log::Warning(
+                    "sprite {}: rastered at {}x{}, not the {}x{} expected; no more rasters on worker threads",
+                    r->name, s->w, s->h, t.width, t.height);
+                sizesOff_ = true;
+                retired_.push_back({t.texture, frame_});  // this frame and the one on screen draw it
+                if (SDL_Texture* right = SDL_CreateTextureFromSurface(renderer_, s)) {
+                    SDL_SetTextureBlendMode(right, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(right, SDL_ScaleModeLinear);
+                    t = {right, s->w, s->h, ++g_nextTextureId};
+                    NotePlain(t, s);
+                } else {
+                    entries_.erase(it);
+                }
+            }
+        }
+        if (s) SDL_FreeSurface(s);
+    }
+    rasters_.clear();
+}
+
+int TextureCache::RasterSize(float pixels) {
+    if (!(pixels > kMinRaster)) return kMinRaster;
+    // Big sprites (backgrounds, panels) seldom change size: drawn pixel for pixel they are cheaper.
+    if (pixels >= 384) return std::min(static_cast<int>(std::ceil(pixels - 0.01f)), kMaxRaster);
+    // Steps of a quarter octave: at most 19% more pixels than needed.
+    float steps = std::ceil(4.f * std::log2(pixels / kMinRaster) - 1e-4f);
+    int size = static_cast<int>(std::lround(kMinRaster * std::exp2(steps / 4.f)));
+    if (size < pixels) size = static_cast<int>(std::ceil(pixels));
+    return std::min(size, kMaxRaster);
+}
 
 const TextureCache::Texture* TextureCache::Touch(Entry& e) {
     e.lastUsed = frame_;
@@ -102,10 +277,12 @@ const TextureCache::Texture* TextureCache::ForSprite(const Sprite& sprite, float
     int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
     std::string key = fmt::format("s{}:{}x{}", sprite.uid, w, h);
-    if (auto it = entries_.find(key); it != entries_.end()) return Touch(it->second);
-    SDL_RWops* rw = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    if (auto it = entries_.find(key); it != entries_.end())
+        return it->second.failed ? nullptr : Touch(it->second);
+    if (workers_ && textureFormat_ != 0 && !sizesOff_ && sprite.svgWidth > 0 && sprite.svgHeight > 0) {
+        if (const Texture* t = StartRaster(key, sprite, w, h)) return t;
+    }
+    SDL_Surface* s = RasteriseSvg(sprite.svg, w, h);
     if (!s) {
         Log::Warning("sprite {}: rasterising at {}x{} failed: {}", sprite.name, w, h, SDL_GetError());
         return nullptr;
@@ -128,7 +305,13 @@ const TextureCache::Texture* TextureCache::Insert(const std::string& key, SDL_Su
 }
 
 void TextureCache::EndFrame() {
+    FinishRasters();
     ++frame_;
+    std::erase_if(retired_, [&](const Retired& r) {
+        if (frame_ - r.frame < 2) return false;
+        SDL_DestroyTexture(r.texture);
+        return true;
+    });
     if (frame_ % 60 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
@@ -141,6 +324,9 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::Clear() {
+    FinishRasters();
+    for (const Retired& r : retired_) SDL_DestroyTexture(r.texture);
+    retired_.clear();
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture.texture);
     entries_.clear();
 }

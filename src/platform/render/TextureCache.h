@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 
@@ -30,16 +32,24 @@ public:
     enum class Kind { Sprite, Text };
     struct Stats {
         uint64_t svgRasterisations = 0;
+        uint64_t svgRasterisedOnWorkers = 0;  // of those
         uint64_t textRenders = 0;
         uint64_t texturesMade = 0;
     };
 
-    TextureCache() = default;
+    TextureCache();
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     void SetRenderer(SDL_Renderer* renderer);
+    // SVGs rasterised on up to `threads` worker threads (0: on the caller's). A sprite asked
+    // for in a frame gets its texture at once, of its final size and id, and its pixels before
+    // the frame is drawn (FinishRasters): the picture is the same, and a first frame that needs
+    // forty sprites waits for the slowest rather than for all of them in turn.
+    void SetRasterThreads(int threads);
+    // Waits for the rasters under way and puts their pixels into their textures.
+    void FinishRasters();
 
     // The sprite as a texture. An SVG is rasterised so that its longer side covers at least
     // `pixels`, rounded up to one of a few fixed sizes so that animated scales reuse textures
@@ -63,11 +73,25 @@ private:
     struct Entry {
         Texture texture;
         uint64_t lastUsed = 0;
+        bool failed = false;  // its raster failed: drawn as nothing, as a failed raster is
     };
+    struct Raster;
+    class Workers;
     const Texture* Touch(Entry& e);
     const Texture* Make(const std::string& key, SDL_Surface* surface);
+    const Texture* StartRaster(const std::string& key, const Sprite& sprite, int w, int h);
 
     SDL_Renderer* renderer_ = nullptr;
+    int rasterThreads_ = 0;
+    uint32_t textureFormat_ = 0;  // what the renderer makes of a raster's pixels
+    bool sizesOff_ = false;       // a raster came out of another size than worked out
+    std::unique_ptr<Workers> workers_;
+    std::vector<std::unique_ptr<Raster>> rasters_;  // under way, in the order asked for
+    struct Retired {
+        SDL_Texture* texture;
+        uint64_t frame;
+    };
+    std::vector<Retired> retired_;  // replaced, kept until no frame kept for redrawing draws them
     std::unordered_map<std::string, Entry> entries_;
     uint64_t frame_ = 0;
     Stats stats_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
@@ -184,6 +185,10 @@ bool Window::Open(const Options& options, std::string* error) {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(s.renderer, &dw, &dh);
     Graphics::SetTarget(s.renderer, dw, dh, true);
+    // A first frame asks for some forty sprites: rasterised side by side, it waits for the
+    // slowest of them rather than for all in turn.
+    Graphics::textures().SetRasterThreads(
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 4));
     Graphics::SetSkipUnchangedFrames(true);
     SyncSize();
     Log::Info("window {}x{} points, drawing {}x{} pixels with the {} renderer{} on {}", w, h, dw, dh,
@@ -194,7 +199,10 @@ bool Window::Open(const Options& options, std::string* error) {
 void Window::Close() {
     State& s = S();
     if (s.renderer) {
-        if (Graphics::renderer() == s.renderer) Graphics::ClearTarget();
+        if (Graphics::renderer() == s.renderer) {
+            Graphics::ClearTarget();
+            Graphics::textures().SetRasterThreads(0);
+        }
         SDL_DestroyRenderer(s.renderer);
     }
     if (s.window) SDL_DestroyWindow(s.window);
