@@ -69,17 +69,18 @@ cpu_of() {
   awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f", ($14 + $15) / hz }' "/proc/$1/stat"
 }
 
-# first_frame DISPLAY START_NS: milliseconds from START_NS until the screen stops being blank.
+# first_frame DISPLAY START_NS: milliseconds from START_NS until something is drawn on the
+# screen. A new window shows black until its first frame is presented, and a changed xwd of
+# the black screen is not a picture yet: the first non-black pixel is.
 first_frame() {
-  local blank now
-  blank="$(DISPLAY=":$1" xwd -root -silent | md5sum)"
-  for _ in $(seq 1000); do
-    if [ "$(DISPLAY=":$1" xwd -root -silent 2>/dev/null | md5sum)" != "$blank" ]; then
-      now="$(date +%s%N)"
-      echo $(((now - $2) / 1000000))
+  local pixels
+  pixels="$(DISPLAY=":$1" xdotool getdisplaygeometry | awk '{ print $1 * $2 * 4 }')"
+  for _ in $(seq 2000); do
+    if [ "$(DISPLAY=":$1" xwd -root -silent 2>/dev/null | tail -c "$pixels" | tr -d '\000' | head -c 1 | wc -c)" = 1 ]; then
+      echo $((($(date +%s%N) - $2) / 1000000))
       return
     fi
-    sleep 0.01
+    sleep 0.005
   done
   echo "-"
 }
