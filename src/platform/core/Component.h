@@ -105,6 +105,7 @@ private:
     bool destroyed_ = false;
     bool enableNotified_ = false;
     bool startQueued_ = false;
+    uint32_t destroyMark_ = 0;  // the Scene's stamp while it destroys this component's object
 };
 
 }  // namespace engine

@@ -104,6 +104,7 @@ private:
     bool inScene_ = false;
     bool pendingDestroy_ = false;
     bool dontDestroyOnLoad_ = false;
+    uint32_t destroyMark_ = 0;  // the Scene's stamp while it destroys this object's tree
 
     static inline uint64_t layerEpoch_ = 1;
 };

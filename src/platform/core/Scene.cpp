@@ -1,7 +1,6 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/core/SafeCall.h"
 #include "platform/core/TypeInfo.h"
@@ -239,12 +238,14 @@ void Scene::DestroyTree(GameObject* root) {
             sequences::StopOwner(c->GetId(), true, true);
         }
     }
-    std::unordered_set<const Component*> deadComponents;
-    std::unordered_set<const GameObject*> deadObjects(tree.begin(), tree.end());
+    // Stamped rather than kept in hash sets: this runs for every popped ball and spark, and
+    // each run walks the whole scene. A nested destroy (from an OnDestroy) takes its own stamp.
+    uint32_t mark = ++destroyMark_;
     for (GameObject* o : tree) {
-        for (auto& c : o->components_) deadComponents.insert(c.get());
+        o->destroyMark_ = mark;
+        for (auto& c : o->components_) c->destroyMark_ = mark;
     }
-    ForgetComponents([&](const Component* c) { return deadComponents.count(c) > 0; });
+    ForgetComponents([mark](const Component* c) { return c->destroyMark_ == mark; });
     root->transform().Unlink();
     RemoveRoot(root);
     // Children first, so that no object outlives... nothing: all links are cut before deletion.
@@ -252,7 +253,7 @@ void Scene::DestroyTree(GameObject* root) {
         o->transform_.children_.clear();
         o->transform_.parent_ = nullptr;
     }
-    std::erase_if(objects_, [&](auto& u) { return deadObjects.count(u.get()) > 0; });
+    std::erase_if(objects_, [mark](auto& u) { return u->destroyMark_ == mark; });
 }
 
 void Scene::UnloadAll(bool includeSurvivors) {

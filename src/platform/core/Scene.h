@@ -63,6 +63,7 @@ private:
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    uint32_t destroyMark_ = 0;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
     // The components whose kinds declare each hook, in the order of components_; entries of
