@@ -37,19 +37,26 @@ void DrawTree(GameObject& o, const UIPlacement& p) {
     }
 }
 
+bool TakesHits(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (c->IsBeingDestroyed() || !c->enabled()) continue;
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->raycastTarget) return true;
+    }
+    return false;
+}
+
 GameObject* HitTree(GameObject& o, const UIPlacement& p, Vec2 point) {
     const auto& children = o.transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         GameObject& co = (*it)->gameObject();
         if (!co.activeInHierarchy() || co.IsBeingDestroyed()) continue;
+        // Nothing in a leaf that takes no hits can be hit: its placement (a turn and a scale)
+        // is not worth working out. This runs every frame the pointer is down.
+        if (co.transform().childCount() == 0 && !TakesHits(co)) continue;
         if (GameObject* hit = HitTree(co, UILayout::ChildPlacement(p, co), point)) return hit;
     }
-    for (const auto& c : o.components()) {
-        if (c->IsBeingDestroyed() || !c->enabled()) continue;
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->raycastTarget && p.Contains(point)) return &o;
-    }
-    return nullptr;
+    return TakesHits(o) && p.Contains(point) ? &o : nullptr;
 }
 
 }  // namespace
