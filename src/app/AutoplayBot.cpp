@@ -33,10 +33,22 @@ bool PlayOver() {
     return s == GameState::Win || s == GameState::GameOver || s == GameState::ShowAdAfterWin;
 }
 
-float BoardY() {
-    GameObject* board = GameObject::Find(ObjectName::Meshes);
-    return board ? board->transform().position().y : 0;
-}
+// The board's height, its parent found once: a search by name walks the whole scene, and the
+// wait for a still board asks every frame.
+class BoardHeight {
+public:
+    float operator()() {
+        GameObject* board = board_.Get();
+        if (!board || !board->activeInHierarchy()) {
+            board = GameObject::Find(ObjectName::Meshes);
+            board_ = board;
+        }
+        return board ? board->transform().position().y : 0;
+    }
+
+private:
+    engine::Ref<GameObject> board_;
+};
 
 // A wheel still easing into its last push would move the slots under the fan of aims.
 bool WheelTurning() {
@@ -185,10 +197,11 @@ std::optional<AutoplayBot::Slot> AutoplayBot::PredictedSlot() {
 
 bool AutoplayBot::WaitUntilReady() {
     float still = 0;
-    float lastY = BoardY();
+    BoardHeight boardY;
+    float lastY = boardY();
     for (float t = 0; t < kReadyTimeout; t += driver_.frameTime()) {
         if (PlayOver()) return false;
-        float y = BoardY();
+        float y = boardY();
         still = y == lastY && !WheelTurning() ? still + driver_.frameTime() : 0;
         lastY = y;
         if (still >= kStillFor && SceneDriver::Settled() && SceneDriver::LaunchReady() &&
