@@ -40,7 +40,10 @@ float ShootFx::AimAngle(engine::Vec3 head, engine::Vec3 pointer) {
 }
 
 void ShootFx::Update() {
-    bool overUI = InputWrapper::isCursorOverUI();
+    // Whether the pointer is over the interface matters only while it is down or let go; the
+    // test walks the interface tree, and most frames nobody touches the screen.
+    bool touched = Input::GetMouseButton(0) || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+    bool overUI = touched && InputWrapper::isCursorOverUI();
     engine::Animator* mon = mon_animator.Get();
     // A press and release within one frame (a quick tap) aims at the tap as well.
     bool tapped = Input::GetMouseButtonUp(0) && !isReadyShoot && !Button::OverSwitch;
