@@ -1,9 +1,11 @@
 #include "platform/ui/UILayout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SafeCall.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/device/Screen.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +20,36 @@ const bool g_registered = [] {
     return true;
 }();
 
+// The component as a T, or nullptr. Whether a kind of component is a T is remembered per kind:
+// a dynamic_cast compares type names, and the hit test asks it of every component of the
+// interface, every frame. Every component of one kind is of the same class.
+template <class T>
+T* As(Component& c) {
+    struct Known {
+        const TypeInfo* kind;
+        bool is;
+    };
+    static std::vector<Known> known;
+    const TypeInfo* kind = c.type();
+    if (!kind) return dynamic_cast<T*>(&c);
+    for (const Known& k : known) {
+        if (k.kind == kind) return k.is ? static_cast<T*>(&c) : nullptr;
+    }
+    T* t = dynamic_cast<T*>(&c);
+    known.push_back({kind, t != nullptr});
+    return t;
+}
+
+// GameObject::GetComponent<T>, through As.
+template <class T>
+T* Find(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (c->IsBeingDestroyed()) continue;
+        if (T* t = As<T>(*c)) return t;
+    }
+    return nullptr;
+}
+
 bool UnderAnotherCanvas(const Canvas& c) {
     for (const Transform* t = c.transform().parent(); t; t = t->parent()) {
         if (t->gameObject().GetComponent<Canvas>()) return true;
@@ -28,7 +60,7 @@ bool UnderAnotherCanvas(const Canvas& c) {
 void DrawTree(GameObject& o, const UIPlacement& p) {
     for (const auto& c : o.components()) {
         if (c->IsBeingDestroyed() || !c->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) SafeCall(*g, "DrawUI", [&] { g->DrawUI(p); });
+        if (auto* g = As<Graphic>(*c)) SafeCall(*g, "DrawUI", [&] { g->DrawUI(p); });
     }
     for (Transform* child : o.transform().children()) {
         GameObject& co = child->gameObject();
@@ -40,7 +72,7 @@ void DrawTree(GameObject& o, const UIPlacement& p) {
 bool TakesHits(const GameObject& o) {
     for (const auto& c : o.components()) {
         if (c->IsBeingDestroyed() || !c->enabled()) continue;
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = As<Graphic>(*c);
         if (g && g->raycastTarget) return true;
     }
     return false;
@@ -86,7 +118,7 @@ UIPlacement UILayout::CanvasPlacement(const Canvas& canvas) {
 UIPlacement UILayout::ChildPlacement(const UIPlacement& parent, const GameObject& child) {
     // Without a RectTransform an object fills its parent.
     Vec2 aMin{0, 0}, aMax{1, 1}, pivot{0.5f, 0.5f}, pos{0, 0}, delta{0, 0};
-    if (const RectTransform* rt = child.GetComponent<RectTransform>()) {
+    if (const RectTransform* rt = Find<RectTransform>(child)) {
         aMin = rt->anchorMin;
         aMax = rt->anchorMax;
         pivot = rt->pivot;
