@@ -36,7 +36,8 @@ TEST_F(DestroyTest, TakesEffectAtTheEndOfTheFrameAsOneBatch) {
     EXPECT_EQ(ra.Get(), nullptr);
     EXPECT_EQ(GameObject::Find("child"), nullptr);
     // Everyone is disabled before anyone is told of destruction.
-    EXPECT_EQ(Probe::log, (std::vector<std::string>{"a.OnDisable", "child.OnDisable", "a.OnDestroy", "child.OnDestroy"}));
+    EXPECT_EQ(Probe::log,
+              (std::vector<std::string>{"a.OnDisable", "child.OnDisable", "a.OnDestroy", "child.OnDestroy"}));
     EXPECT_THROW(ra->name, MissingReference);
 }
 
@@ -71,12 +72,46 @@ TEST_F(DestroyTest, RemovalDuringUpdateIsSafeForEveryone) {
         }
     };
     std::vector<Killer*> ks;
-    for (int i = 0; i < 20; ++i) ks.push_back(GameObject::Create("k" + std::to_string(i))->AddComponent<Killer>());
+    for (int i = 0; i < 20; ++i)
+        ks.push_back(GameObject::Create("k" + std::to_string(i))->AddComponent<Killer>());
     for (int i = 0; i < 19; ++i) ks[i]->victim = &ks[i + 1]->gameObject();
     Frame(3);
     EXPECT_EQ(GameObject::Find("k0")->name, "k0");
     EXPECT_EQ(GameObject::Find("k1"), nullptr);
     EXPECT_EQ(GameObject::Find("k19"), nullptr);
+}
+
+struct Ticker : Component {
+    static inline int ticks = 0;
+    void Update() override { ++ticks; }
+};
+struct Chain : Component {
+    Ref<GameObject> other;
+    void OnDestroy() override {
+        if (GameObject* o = other.Get()) DestroyImmediate(o);
+        gameObject().AddComponent<Ticker>();
+    }
+};
+
+TEST_F(DestroyTest, ADestroyInsideOnDestroyTakesItsOwnTreeAndNothingElse) {
+    // One OnDestroy destroys another tree at once and adds a component to its own dying object:
+    // no destroyed component may stay in the frame's lists, and the bystander keeps going.
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    GameObject::Create("bKid", b)->AddComponent<Ticker>();
+    GameObject::Create("bystander")->AddComponent<Ticker>();
+    a->AddComponent<Chain>()->other = b;
+    Ticker::ticks = 0;
+    Frame();
+    EXPECT_EQ(Ticker::ticks, 2);
+    Destroy(a);
+    Frame();
+    Ticker::ticks = 0;
+    Frame(2);
+    EXPECT_EQ(Ticker::ticks, 2);  // the bystander's, twice
+    for (const char* gone : {"a", "b", "bKid"}) EXPECT_EQ(GameObject::Find(gone), nullptr) << gone;
+    EXPECT_NE(GameObject::Find("bystander"), nullptr);
+    EXPECT_EQ(Scene::Get().ObjectCount(), 1u);
 }
 
 TEST_F(DestroyTest, ReferencesToAReusedSlotStayNone) {
