@@ -31,6 +31,19 @@ protected:
         Graphics::DrawTexture(*white, Affine2{}, Rect{0, 0, kWidth, kHeight}, Color{0, 0, 0, 0.75f});
         Graphics::EndFrame();
     }
+    // The target's pixels, row by row.
+    std::vector<engine::OffscreenTarget::Pixel> Picture() {
+        std::vector<engine::OffscreenTarget::Pixel> out;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) out.push_back(At(x, y));
+        return out;
+    }
+    static int Differing(const std::vector<engine::OffscreenTarget::Pixel>& a,
+                         const std::vector<engine::OffscreenTarget::Pixel>& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i) count += a[i] == b[i] ? 0 : 1;
+        return count;
+    }
     const engine::TextureCache::Texture* white = nullptr;
 };
 
@@ -135,12 +148,6 @@ TEST_F(PartialRedrawTest, TheSteadyLayerAndHeldAmbientMotionDrawWhatAWholeFrameD
         Graphics::SetAmbient(false);
         Graphics::EndFrame();
     };
-    auto picture = [&] {
-        std::vector<engine::OffscreenTarget::Pixel> out;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) out.push_back(At(x, y));
-        return out;
-    };
     Graphics::SetSkipUnchangedFrames(true);
     Graphics::SetAmbientInterval(1000);  // the ambient dot never gets its turn
     const Graphics::Stats start = Graphics::stats();
@@ -149,26 +156,21 @@ TEST_F(PartialRedrawTest, TheSteadyLayerAndHeldAmbientMotionDrawWhatAWholeFrameD
     for (int i = 0; i < 45; ++i) frame(dotX += 3.1f, 30 + static_cast<float>(i % 7));
     EXPECT_GT(Graphics::stats().framesFromLayer, start.framesFromLayer);
     EXPECT_GT(Graphics::stats().framesDrawnInPart, start.framesDrawnInPart);
-    std::vector<engine::OffscreenTarget::Pixel> shown = picture();
+    std::vector<engine::OffscreenTarget::Pixel> shown = Picture();
     Graphics::Invalidate();
     frame(dotX, 30);  // a whole frame, the ambient dot where it was held
-    std::vector<engine::OffscreenTarget::Pixel> whole = picture();
-    auto differing = [](const auto& a, const auto& b) {
-        int count = 0;
-        for (size_t i = 0; i < a.size(); ++i) count += a[i] == b[i] ? 0 : 1;
-        return count;
-    };
-    EXPECT_EQ(differing(shown, whole), 0);
+    std::vector<engine::OffscreenTarget::Pixel> whole = Picture();
+    EXPECT_EQ(Differing(shown, whole), 0);
     // A badge of the layer goes (a ball pops): the layer no longer holds, and the frame drawn in
     // part must not show the badge any more.
     const uint64_t fromLayer = Graphics::stats().framesFromLayer;
     for (int i = 0; i < 40; ++i) frame(dotX -= 2.3f, 30);
     ASSERT_GT(Graphics::stats().framesFromLayer, fromLayer);
     frame(dotX, 30, 4);
-    shown = picture();
+    shown = Picture();
     Graphics::Invalidate();
     frame(dotX, 30, 4);
-    EXPECT_EQ(differing(shown, picture()), 0);
+    EXPECT_EQ(Differing(shown, Picture()), 0);
     // Its turn: the ambient dot moves to where it is now.
     Graphics::SetAmbientInterval(0);
     frame(dotX, 60);
@@ -200,17 +202,6 @@ TEST_F(PartialRedrawTest, PlainColoursAndKeptScaledCopiesDrawWhatTheCopyDraws) {
         {"a backdrop a little larger", t, {-103.1f, -203.9f, 207.6f, 409.2f}, {1, 1, 1, 1}},
         {"a tinted picture past the left", t, {-150.2f, -40.3f, 120.6f, 90.1f}, {0.8f, 0.4f, 0.9f, 0.6f}},
     };
-    auto picture = [&] {
-        std::vector<engine::OffscreenTarget::Pixel> out;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) out.push_back(At(x, y));
-        return out;
-    };
-    auto differing = [](const auto& a, const auto& b) {
-        int count = 0;
-        for (size_t i = 0; i < a.size(); ++i) count += a[i] == b[i] ? 0 : 1;
-        return count;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto frame = [&](float dotY) {
@@ -226,10 +217,10 @@ TEST_F(PartialRedrawTest, PlainColoursAndKeptScaledCopiesDrawWhatTheCopyDraws) {
         const float lastY = 40 + 23.3f * 14;
         for (int i = 1; i <= 14; ++i) frame(40 + 23.3f * static_cast<float>(i));
         EXPECT_GT(Graphics::stats().framesDrawnInPart, before);
-        std::vector<engine::OffscreenTarget::Pixel> partial = picture();
+        std::vector<engine::OffscreenTarget::Pixel> partial = Picture();
         Graphics::Invalidate();
         frame(lastY);
-        EXPECT_EQ(differing(partial, picture()), 0);
+        EXPECT_EQ(Differing(partial, Picture()), 0);
 
         // SDL's own copy of the same rectangle, and the dot.
         SDL_Renderer* r = Graphics::renderer();
@@ -248,7 +239,7 @@ TEST_F(PartialRedrawTest, PlainColoursAndKeptScaledCopiesDrawWhatTheCopyDraws) {
         copy(*c.texture, 100.3f, 200.6f, c.local, c.color);
         copy(*white, 60, lastY, Rect{-5, -5, 10, 10}, Color{1, 1, 0, 0.8f});
         SDL_RenderFlush(r);
-        EXPECT_EQ(differing(partial, picture()), 0);
+        EXPECT_EQ(Differing(partial, Picture()), 0);
     }
 }
 
@@ -295,17 +286,6 @@ TEST_F(PartialRedrawTest, TheLayerIsMendedWhereACallOfItsRunChanged) {
                               Color{1, 1, 0, 0.8f});
         Graphics::EndFrame();
     };
-    auto picture = [&] {
-        std::vector<engine::OffscreenTarget::Pixel> out;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) out.push_back(At(x, y));
-        return out;
-    };
-    auto differing = [](const auto& a, const auto& b) {
-        int count = 0;
-        for (size_t i = 0; i < a.size(); ++i) count += a[i] == b[i] ? 0 : 1;
-        return count;
-    };
     struct Case {
         const char* what;
         void (*change)(std::vector<Ball>&);
@@ -340,10 +320,10 @@ TEST_F(PartialRedrawTest, TheLayerIsMendedWhereACallOfItsRunChanged) {
         for (float y = 390; y > 90; y -= 7.3f) frame(balls, y);
         EXPECT_GE(Graphics::stats().framesFromLayer - before.framesFromLayer, 41u);
         EXPECT_GE(Graphics::stats().framesDrawnInPart - before.framesDrawnInPart, 40u);
-        std::vector<engine::OffscreenTarget::Pixel> shown = picture();
+        std::vector<engine::OffscreenTarget::Pixel> shown = Picture();
         Graphics::Invalidate();
         frame(balls, 390 - 7.3f * 41);
-        EXPECT_EQ(differing(shown, picture()), 0);
+        EXPECT_EQ(Differing(shown, Picture()), 0);
         EXPECT_EQ(Graphics::stats().layerMends > before.layerMends, c.mended);
     }
 }
