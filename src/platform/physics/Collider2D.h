@@ -77,6 +77,7 @@ private:
     bool moved_ = false;         // its transform or one above it changed since the last sync
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body of a static collider
+    Vec2 staticAt_;                 // its centre (a trigger's engine body may lag: MoveStatic)
     Ref<Rigidbody2D> body_;         // attachment as of the last sync
     Shape2D built_;                 // the shape in its physics body's frame
     int layer_ = 0;                 // the layer contacts are filtered with

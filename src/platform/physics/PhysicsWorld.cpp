@@ -45,6 +45,21 @@ bool SameSize(const Shape2D& a, const Shape2D& b) {
     return a.kind == b.kind && a.radius == b.radius && a.half == b.half;
 }
 
+// The engine keeps a fixture's broadphase proxies (protected) and the broadphase's tree
+// (private) to itself; MoveStatic moves a static trigger's proxies in the tree directly. The
+// proxies are reached through a derived class, the tree through an explicit instantiation,
+// whose names are not access-checked.
+struct FixtureProxies : b2Fixture {
+    static b2FixtureProxy* First(b2Fixture& f) { return f.*(&FixtureProxies::m_proxies); }
+    static int32 Count(const b2Fixture& f) { return f.*(&FixtureProxies::m_proxyCount); }
+};
+b2DynamicTree b2BroadPhase::*BroadphaseTree();
+template <b2DynamicTree b2BroadPhase::*Tree>
+struct BroadphaseTreeOf {
+    friend b2DynamicTree b2BroadPhase::*BroadphaseTree() { return Tree; }
+};
+template struct BroadphaseTreeOf<&b2BroadPhase::m_tree>;
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -108,6 +123,7 @@ void PhysicsWorld::LoadMatrix(const nlohmann::json& matrix, const char* source) 
 void PhysicsWorld::EnsureWorld() {
     if (world_) return;
     world_ = std::make_unique<b2World>(ToB2(gravity_));
+    announced_ = false;
     world_->SetContactListener(&recorder_);
     world_->SetContactFilter(&recorder_);
 }
@@ -366,8 +382,8 @@ void PhysicsWorld::UpdateCollider(Collider2D& c) {
     Shape2D s = c.MakeShape({p.x, p.y}, Shape2D::AxisOf(t.rotation()), {sc.x, sc.y});
     if (!rebuild && c.staticBody_ && SameSize(s, c.built_)) {
         // The body's position is the centre: a pass of followers moves it and nothing else.
-        if (s.center != FromB2(c.staticBody_->GetPosition()) || s.axis != c.built_.axis) {
-            c.staticBody_->SetTransform(ToB2(s.center), AngleOf(s.axis));
+        if (s.center != c.staticAt_ || s.axis != c.built_.axis) {
+            MoveStatic(c, s.center, AngleOf(s.axis));
             c.built_ = s;
         }
         if (layerChanged) c.fixture_->Refilter();
@@ -383,6 +399,7 @@ void PhysicsWorld::UpdateCollider(Collider2D& c) {
     def.position = ToB2(s.center);
     def.angle = AngleOf(s.axis);
     c.staticBody_ = world_->CreateBody(&def);
+    c.staticAt_ = s.center;
     Shape2D local = s;
     local.center = {};
     local.axis = {1, 0};
@@ -421,7 +438,7 @@ void PhysicsWorld::NoteFollow(Collider2D& c) {
     if (at.x != p.x || at.y != p.y) return;
     Vec3 sc = t.lossyScale();
     Vec2 offset = c.MakeShape({}, c.built_.axis, {sc.x, sc.y}).center;
-    if (at + offset != FromB2(c.staticBody_->GetPosition())) return;
+    if (at + offset != c.staticAt_) return;
     uint64_t epoch = Transform::HierarchyEpoch();
     if (throughsEpoch_ != epoch) {
         throughs_.clear();
@@ -459,13 +476,40 @@ void PhysicsWorld::FollowPass(const std::vector<Collider2D*>& changed) {
                 // As UpdateCollider would, without reading the collider or its object.
                 Vec2 at = Vec2{g.x + f.first.x, g.y + f.first.y} + f.second;
                 Vec2 center = at + f.offset;
-                if (center != FromB2(f.body->GetPosition())) f.body->SetTransform(ToB2(center), f.angle);
+                if (Collider2D& c = *colliders_[i]; center != c.staticAt_) MoveStatic(c, center, f.angle);
                 continue;
             }
         }
         Collider2D* c = colliders_[i];
         c->moved_ = false;
         UpdateCollider(*c);
+    }
+}
+
+void PhysicsWorld::MoveStatic(Collider2D& c, Vec2 center, float angle) {
+    b2Body* body = c.staticBody_;
+    b2Fixture* f = body->GetFixtureList();  // its own body carries only its fixture
+    c.staticAt_ = center;
+    // A trigger never makes a contact (ContactRecorder turns every pair with one down), so
+    // the engine reads a static trigger's body only when it moves it: the tree's boxes are
+    // all that matter. Its proxies move in the tree as SetTransform would move them, without
+    // the pair search a move out of the fattened box asks for (every pair found would be
+    // turned down). One move a step still goes through the engine, which then looks for new
+    // pairs at the start of the step as it would after any move.
+    if (!f->IsSensor() || !announced_ || angle != body->GetAngle()) {
+        body->SetTransform(ToB2(center), angle);
+        announced_ = true;
+        return;
+    }
+    b2Transform xf = body->GetTransform();
+    xf.p = ToB2(center);
+    b2BroadPhase& bp = const_cast<b2BroadPhase&>(world_->GetContactManager().m_broadPhase);
+    b2DynamicTree& tree = bp.*BroadphaseTree();
+    b2FixtureProxy* proxies = FixtureProxies::First(*f);
+    for (int32 i = 0; i < FixtureProxies::Count(*f); ++i) {
+        b2FixtureProxy& p = proxies[i];
+        f->GetShape()->ComputeAABB(&p.aabb, xf, p.childIndex);
+        tree.MoveProxy(p.proxyId, p.aabb, b2Vec2(0, 0));
     }
 }
 
@@ -734,6 +778,7 @@ void PhysicsWorld::Step(float dt) {
     std::vector<Move> moves = StartMoves(dt);
     recorder_.StartStep();
     world_->Step(dt, 8, 3);
+    announced_ = false;
     std::vector<ContactEvent> collisions = recorder_.EndStep();
     for (const Move& m : moves) {
         m.rb->body_->SetLinearVelocity(ToB2(m.velocity));
@@ -755,7 +800,7 @@ bool PhysicsWorld::TakesPart(const Collider2D& c) const {
 Shape2D PhysicsWorld::CurrentShape(const Collider2D& c) const {
     if (c.staticBody_) {
         Shape2D s = c.built_;
-        s.center = FromB2(c.staticBody_->GetPosition());
+        s.center = c.staticAt_;
         return s;
     }
     if (!c.fixture_) return c.built_;
@@ -879,6 +924,7 @@ void PhysicsWorld::Reset() {
     queue_.clear();
     triggerPairs_.clear();
     world_.reset();
+    announced_ = false;
     structureDirty_ = massDirty_ = refilterAll_ = false;
     syncedEpoch_ = 0;
     syncedLayerEpoch_ = 0;

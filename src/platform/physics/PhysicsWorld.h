@@ -130,6 +130,8 @@ private:
     // static collider has no body above it.
     uint64_t BodyEpoch() const;
     Shape2D BodyFrameShape(const Collider2D& c, const Rigidbody2D& rb) const;
+    // Moves a static collider's body to `center`, turned by `angle`.
+    void MoveStatic(Collider2D& c, Vec2 center, float angle);
     void TeleportIfMoved(Rigidbody2D& rb);
     std::vector<Move> StartMoves(float dt);
     void WriteBack();
@@ -153,6 +155,7 @@ private:
     bool structureDirty_ = false;     // bodies came or went: re-attach every collider
     bool massDirty_ = false;
     bool refilterAll_ = false;
+    bool announced_ = false;      // a static body moved through the engine since the last step
     uint64_t bodiesChanged_ = 1;  // counts bodies registered and unregistered
     uint64_t syncedEpoch_ = 0;
     uint64_t syncedLayerEpoch_ = 0;          // GameObject::LayerEpoch as of the last look at layers

@@ -155,6 +155,53 @@ TEST_F(PhysicsContactTest, DeliveryOrderFollowsCreation) {
     EXPECT_EQ(TakeLog(), (Log{"ground <- b1", "b1 <- ground", "ground <- b2", "b2 <- ground"}));
 }
 
+TEST_F(PhysicsContactTest, GlidingBoardOfTriggersMeetsBodiesWhereItIs) {
+    // A board of static triggers (the slots) and one solid, gliding down past a still body
+    // and onto a falling ball, moved twice a frame with queries between, as the game's
+    // scroll and preview do. Static triggers move in the broadphase without the engine's
+    // own move: what a query or a body meets must still be where the board is.
+    auto* board = Object("board", {0, 2});
+    std::vector<Collider2D*> slots;
+    for (int i = 0; i < 12; ++i) {
+        auto* s =
+            Box("slot" + std::to_string(i), {0, 2 + 0.5f * static_cast<float>(i)}, {0.46f, 0.46f}, 0, board);
+        s->SetTrigger(true);
+        slots.push_back(s);
+    }
+    auto* ledge = Box("ledge", {3, 2}, {1, 0.2f}, 0, board);
+    auto* catcher = Circle("catcher", {0.2f, 0}, 0.1f);
+    Body(catcher, true);
+    Probe(catcher);
+    auto* ball = Circle("ball", {3, -4}, 0.25f);
+    Body(ball)->SetVelocity({0, 0.5f});
+    Probe(ball);
+    Probe(ledge);
+
+    auto found = [](Vec2 at) { return Names(Physics2D::OverlapCircleAll(at, 0.01f)); };
+    for (int f = 0; f < 100; ++f) {
+        float y = 2 - 0.07f * static_cast<float>(f);
+        board->transform().SetPosition({0.6f, y, 0});
+        Collider2D* s = slots[static_cast<size_t>(f) % slots.size()];
+        Vec2 before = s->worldCenter();
+        EXPECT_EQ(found(before), (std::vector<std::string>{s->name()})) << "frame " << f;
+        board->transform().SetPosition({0, y, 0});
+        EXPECT_TRUE(found(before).empty()) << "frame " << f;
+        EXPECT_EQ(found(s->worldCenter()), (std::vector<std::string>{s->name()})) << "frame " << f;
+        Frame();
+    }
+    // Each slot entered the still body once, in the order they reached it.
+    Log expected;
+    for (int i = 0; i < 11; ++i) expected.push_back("catcher <- slot" + std::to_string(i));
+    Log log = TakeLog();
+    Log entries;
+    for (const std::string& e : log)
+        if (e.starts_with("catcher")) entries.push_back(e);
+    EXPECT_EQ(entries, expected);
+    // The solid came down onto the rising ball and turned it back.
+    EXPECT_NE(std::find(log.begin(), log.end(), "ledge <- ball"), log.end());
+    EXPECT_LT(ball->transform().position().y, -3.5f);
+}
+
 TEST_F(PhysicsContactTest, CallbacksMayDestroyDisableOrAddBodies) {
     // The falling ball (made first, so it hears first) destroys the ground at once: the
     // ground's callback and the ball's second one are skipped.
