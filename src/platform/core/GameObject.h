@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -116,6 +118,25 @@ void Destroy(Component* component, float delay = 0);
 void DestroyImmediate(GameObject* object);
 void DontDestroyOnLoad(GameObject* object);
 
+// The component as a T, or null: dynamic_cast's answer, remembered per dynamic type. Game code
+// asks for components all the time, and each dynamic_cast compared the type's names.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (!std::is_base_of_v<Component, T> || !std::is_polymorphic_v<T>) {
+        return dynamic_cast<T*>(c);
+    } else {
+        struct Memo {
+            const std::type_info* kind = nullptr;
+            bool is = false;
+        };
+        static thread_local Memo memo[32];
+        const std::type_info* kind = &typeid(*c);
+        Memo& m = memo[(reinterpret_cast<uintptr_t>(kind) >> 4) % 32];
+        if (m.kind != kind) m = {kind, dynamic_cast<T*>(c) != nullptr};
+        return m.is ? static_cast<T*>(c) : nullptr;
+    }
+}
+
 template <class T>
 T* GameObject::AddComponent() {
     auto c = std::make_unique<T>();
@@ -128,7 +149,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -138,7 +159,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -148,7 +169,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     if (!includeInactive && !activeInHierarchy_ && inScene_) return;
     for (auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentAs<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

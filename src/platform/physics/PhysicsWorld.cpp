@@ -531,7 +531,7 @@ bool PhysicsWorld::MovedFollowers(const std::vector<Transform*>& open, std::vect
     if (throughsEpoch_ != Transform::HierarchyEpoch()) return false;
     auto markOwn = [&](const Transform& t) {
         for (const auto& comp : t.gameObject().components()) {
-            auto* c = dynamic_cast<Collider2D*>(comp.get());
+            auto* c = ComponentAs<Collider2D>(comp.get());
             if (c && c->registryIndex_ >= 0 && !c->moved_) {
                 c->moved_ = true;
                 out.push_back(c);
@@ -571,7 +571,7 @@ bool PhysicsWorld::MovedColliders(std::vector<Collider2D*>& out, bool& follow) {
         open.pop_back();
         if (t->ownWatches() > 0) {
             for (const auto& comp : t->gameObject().components()) {
-                auto* c = dynamic_cast<Collider2D*>(comp.get());
+                auto* c = ComponentAs<Collider2D>(comp.get());
                 if (c && c->registryIndex_ >= 0 && !c->moved_) {
                     c->moved_ = true;
                     out.push_back(c);
