@@ -446,6 +446,28 @@ void PhysicsWorld::NoteFollow(Collider2D& c) {
     }
     for (const Transform* x = t.parent(); x != frame; x = x->parent()) throughs_.insert(x);
     f = {c.staticBody_, frame, first, second, offset, frame->lossyScale(), AngleOf(c.built_.axis), epoch};
+    // An unturned trigger's box in the tree is its shape's box about the centre, the sums
+    // taken as the engine takes them (with no turn, its products leave the vertices as they
+    // are), so a glide can move it without reading the body, the fixture or the shape.
+    b2Fixture* fixture = c.fixture_;
+    const b2Rot& q = c.staticBody_->GetTransform().q;
+    if (!fixture->IsSensor() || FixtureProxies::Count(*fixture) != 1 || q.s != 0 || q.c != 1) return;
+    const b2Shape* shape = fixture->GetShape();
+    if (shape->GetType() == b2Shape::e_polygon) {
+        const auto& poly = *static_cast<const b2PolygonShape*>(shape);
+        f.low = f.high = FromB2(poly.m_vertices[0]);
+        for (int32 i = 1; i < poly.m_count; ++i) {
+            Vec2 v = FromB2(poly.m_vertices[i]);
+            f.low = {std::min(f.low.x, v.x), std::min(f.low.y, v.y)};
+            f.high = {std::max(f.high.x, v.x), std::max(f.high.y, v.y)};
+        }
+    } else if (shape->GetType() == b2Shape::e_circle) {
+        f.low = f.high = FromB2(static_cast<const b2CircleShape*>(shape)->m_p);
+    } else {
+        return;
+    }
+    f.skin = shape->m_radius;
+    f.proxy = FixtureProxies::First(*fixture)[0].proxyId;
 }
 
 void PhysicsWorld::FollowPass(const std::vector<Collider2D*>& changed) {
@@ -458,6 +480,7 @@ void PhysicsWorld::FollowPass(const std::vector<Collider2D*>& changed) {
     bool frameOk = false;
     Vec2 g;
     auto next = marked.begin();
+    b2DynamicTree* tree = world_ ? &(Broadphase().*BroadphaseTree()) : nullptr;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         bool isMarked = false;
         while (next != marked.end() && *next == i) {
@@ -476,7 +499,18 @@ void PhysicsWorld::FollowPass(const std::vector<Collider2D*>& changed) {
                 // As UpdateCollider would, without reading the collider or its object.
                 Vec2 at = Vec2{g.x + f.first.x, g.y + f.first.y} + f.second;
                 Vec2 center = at + f.offset;
-                if (Collider2D& c = *colliders_[i]; center != c.staticAt_) MoveStatic(c, center, f.angle);
+                Collider2D& c = *colliders_[i];
+                if (center == c.staticAt_) continue;
+                if (f.proxy < 0 || !announced_) {
+                    MoveStatic(c, center, f.angle);
+                    continue;
+                }
+                // MoveStatic's way for an unturned trigger, with what NoteFollow kept.
+                c.staticAt_ = center;
+                b2AABB box;
+                box.lowerBound = {(center.x + f.low.x) - f.skin, (center.y + f.low.y) - f.skin};
+                box.upperBound = {(center.x + f.high.x) + f.skin, (center.y + f.high.y) + f.skin};
+                tree->MoveProxy(f.proxy, box, b2Vec2(0, 0));
                 continue;
             }
         }
@@ -503,14 +537,18 @@ void PhysicsWorld::MoveStatic(Collider2D& c, Vec2 center, float angle) {
     }
     b2Transform xf = body->GetTransform();
     xf.p = ToB2(center);
-    b2BroadPhase& bp = const_cast<b2BroadPhase&>(world_->GetContactManager().m_broadPhase);
-    b2DynamicTree& tree = bp.*BroadphaseTree();
+    b2DynamicTree& tree = Broadphase().*BroadphaseTree();
     b2FixtureProxy* proxies = FixtureProxies::First(*f);
     for (int32 i = 0; i < FixtureProxies::Count(*f); ++i) {
         b2FixtureProxy& p = proxies[i];
         f->GetShape()->ComputeAABB(&p.aabb, xf, p.childIndex);
         tree.MoveProxy(p.proxyId, p.aabb, b2Vec2(0, 0));
     }
+}
+
+b2BroadPhase& PhysicsWorld::Broadphase() {
+    // The world is ours: only its accessor is const.
+    return const_cast<b2BroadPhase&>(world_->GetContactManager().m_broadPhase);
 }
 
 void PhysicsWorld::TeleportIfMoved(Rigidbody2D& rb) {

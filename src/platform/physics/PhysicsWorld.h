@@ -17,6 +17,7 @@
 #include "platform/physics/Shape2D.h"
 
 class b2Body;
+class b2BroadPhase;
 class b2World;
 
 namespace engine {
@@ -98,6 +99,11 @@ private:
         Vec3 frameScale;
         float angle = 0;
         uint64_t hierarchy = 0;  // Transform::HierarchyEpoch when worked out
+        // An unturned trigger's broadphase proxy (or -1), and its box about the centre: the
+        // shape's lowest and highest corners and the engine's skin around them.
+        int32_t proxy = -1;
+        Vec2 low{}, high{};
+        float skin = 0;
     };
     struct Move {
         Rigidbody2D* rb;
@@ -132,6 +138,7 @@ private:
     Shape2D BodyFrameShape(const Collider2D& c, const Rigidbody2D& rb) const;
     // Moves a static collider's body to `center`, turned by `angle`.
     void MoveStatic(Collider2D& c, Vec2 center, float angle);
+    b2BroadPhase& Broadphase();
     void TeleportIfMoved(Rigidbody2D& rb);
     std::vector<Move> StartMoves(float dt);
     void WriteBack();
