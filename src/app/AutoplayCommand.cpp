@@ -70,10 +70,17 @@ bool PlayOne(ToolContext& ctx, const AutoplayCommand::Options& o, uint64_t seed,
     g.shots = bot.shots();
     if (g.won) {
         // The win sequence drops the board before the level-complete window shows the result.
+        // The window is looked for until found: a search by name walks the whole scene.
+        engine::Ref<engine::GameObject> window;
         for (float t = 0; t < 15; t += driver.frameTime()) {
-            engine::GameObject* canvas = engine::GameObject::Find(ObjectName::Canvas);
-            engine::Transform* w = canvas ? canvas->transform().Find(ObjectName::MenuComplete) : nullptr;
-            if (w && w->gameObject().activeSelf()) break;
+            engine::GameObject* w = window.Get();
+            if (!w) {
+                engine::GameObject* canvas = engine::GameObject::Find(ObjectName::Canvas);
+                engine::Transform* found =
+                    canvas ? canvas->transform().Find(ObjectName::MenuComplete) : nullptr;
+                window = w = found ? &found->gameObject() : nullptr;
+            }
+            if (w && w->activeSelf()) break;
             driver.Frame();
         }
     }
