@@ -6,12 +6,15 @@
 # and the table gives the ratio.
 #
 #   tools/perf/measure.sh [--seconds 20] [--game build/release/hexpop] [--data DIR] [--no-peer]
-#                         [--renderer NAME] [--display N]
+#                         [--renderer NAME] [--display N] [--starts N]
 #
 # --renderer sets SDL_RENDER_DRIVER for hexpop (opengl, software, ...) to compare the two;
 # --data gives an older build its own data folder, to measure before and after a change.
 # --display N runs hexpop's X server as :N and the peer's as :N+1 (default 91).
-# Needs Xvfb, xdotool and xwd (Debian: xvfb, xdotool, x11-apps).
+# --starts N only times N starts of hexpop to its first frame, one after another, the first
+# with an empty sprite cache (the runs keep theirs in the work folder, never the user's).
+# Needs Xvfb, xdotool and xwd (Debian: xvfb, xdotool, x11-apps); python3 times the first
+# frame to a few milliseconds (MEASURE_XWD=1 uses the older xwd loop, for comparison).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -22,6 +25,7 @@ use_peer=1
 renderer=""
 data=""
 display=91
+starts=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
@@ -30,7 +34,8 @@ while [ $# -gt 0 ]; do
     --renderer) renderer="$2"; shift 2 ;;
     --data) data="$2"; shift 2 ;;
     --display) display="$2"; shift 2 ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    --starts) starts="$2"; shift 2 ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
     *) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -69,10 +74,35 @@ cpu_of() {
   awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f", ($14 + $15) / hz }' "/proc/$1/stat"
 }
 
+# probe_start DISPLAY FILE: when python3 is there, a probe that looks at the screen every 2 ms
+# from one process (first_pixel.py), connected before the game starts; it measures from the
+# time written into FILE. Without it first_frame falls back on an xwd a look, 20-70 ms each.
+probe_start() {
+  probe_pid="" probe_out="$2.ff"
+  : >"$2"
+  { command -v python3 >/dev/null && [ -z "${MEASURE_XWD:-}" ]; } || return 0
+  python3 "$here/tools/perf/first_pixel.py" ":$1" "$2" 20 >"$probe_out" 2>"$2.ready" &
+  probe_pid=$!
+  for _ in $(seq 400); do
+    grep -q ready "$2.ready" 2>/dev/null && return 0
+    kill -0 "$probe_pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  kill "$probe_pid" 2>/dev/null || true
+  probe_pid=""
+}
+
 # first_frame DISPLAY START_NS: milliseconds from START_NS until something is drawn on the
 # screen. A new window shows black until its first frame is presented, and a changed xwd of
 # the black screen is not a picture yet: the first non-black pixel is.
 first_frame() {
+  if [ -n "${probe_pid:-}" ]; then
+    wait "$probe_pid" 2>/dev/null || true
+    probe_pid=""
+    local ff
+    ff="$(cat "$probe_out" 2>/dev/null)"
+    [ -n "$ff" ] && [ "$ff" != "-" ] && { echo "$ff"; return; }
+  fi
   local pixels
   pixels="$(DISPLAY=":$1" xdotool getdisplaygeometry | awk '{ print $1 * $2 * 4 }')"
   for _ in $(seq 2000); do
@@ -153,8 +183,10 @@ run_one() {
   # The game's window is fitted into 92 % of the screen: leave room so it opens at full size.
   local xpid
   start_x "$disp" $((xw * 110 / 100)) $((xh * 110 / 100))
-  local start
+  local start probe_pid probe_out
+  probe_start "$disp" "$work/$name.t0"
   start="$(date +%s%N)"
+  echo "$start" >"$work/$name.t0"
   DISPLAY=":$disp" /usr/bin/time -f "%U %S %M" -o "$work/$name.time" \
     timeout -s TERM "$seconds" "$@" >"$work/$name.log" 2>&1 &
   local tpid=$!
@@ -187,9 +219,9 @@ run_one() {
 
 game_cmd() {
   local level="$1"
-  local env=(env SDL_AUDIODRIVER=dummy)
+  local env=(env SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache")
   [ -n "$renderer" ] && env+=(SDL_RENDER_DRIVER="$renderer")
-  echo "${env[@]}" "$game" --level "$level" --prefs "$work/prefs-$RANDOM" ${data:+--data "$data"}
+  echo "${env[@]}" "$game" --level "$level" ${VERBOSE:+--verbose} --prefs "$work/prefs-$RANDOM" ${data:+--data "$data"}
 }
 
 # scenario KEY LEVEL PLAY: hexpop (and the peer, on its first level) side by side.
@@ -209,6 +241,30 @@ scenario() {
   [ -n "$b" ] && wait "$b"
   return 0
 }
+
+# --starts: start to first frame only, N times in turn (the peer does not take part).
+if [ "$starts" -gt 0 ]; then
+  echo "hexpop: $game, start to first frame, ms (load $(cut -d' ' -f1-3 /proc/loadavg))"
+  for i in $(seq "$starts"); do
+    start_x "$display" $((game_w * 110 / 100)) $((game_h * 110 / 100))
+    probe_start "$display" "$work/start-$i.t0"
+    t0="$(date +%s%N)"
+    echo "$t0" >"$work/start-$i.t0"
+    # shellcheck disable=SC2046
+    DISPLAY=":$display" timeout -s TERM 10 $(VERBOSE=1 game_cmd 1) >"$work/start-$i.log" 2>&1 &
+    gpid=$!
+    ff="$(first_frame "$display" "$t0")"
+    kill "$gpid" 2>/dev/null || true
+    wait "$gpid" 2>/dev/null || true
+    kill "$xpid" 2>/dev/null || true
+    wait "$xpid" 2>/dev/null || true
+    pids=()
+    while [ -e "/tmp/.X$display-lock" ]; do sleep 0.1; done
+    steps="$(grep -o "start: [a-z ]* after [0-9]*" "$work/start-$i.log" | sed "s/.* after //" | tr "\n" " ")"
+    [ "$i" = 1 ] && echo "start 1 (empty cache): $ff${steps:+ (game: $steps)}" || echo "start $i: $ff${steps:+ (game: $steps)}"
+  done
+  exit 0
+fi
 
 scenario idle 1 0
 scenario play 1 1
@@ -242,6 +298,7 @@ row "playing one shot a second, CPU seconds" "$(field game-play 1)" "$(field pee
 row "idle with a full 770-ball board, CPU seconds" "$(field game-full 1)" "$(field peer-full 1)"
 peak() { awk -v a="$(field "$1" 2)" -v b="$(field "$2" 2)" 'BEGIN { print (a + 0 > b + 0) ? a : b }'; }
 row "peak memory, MiB" "$(peak game-idle game-play)" "$(peak peer-idle peer-play)"
-row "start to first frame, ms" "$(field game-idle 3)" "$(field peer-idle 3)"
+row "start to first frame, ms (empty sprite cache)" "$(field game-idle 3)" "$(field peer-idle 3)"
+row "start to first frame, ms (cache kept)" "$(field game-play 3)" "$(field peer-play 3)"
 row "X server CPU seconds, idle" "$(field game-idle 4)" "$(field peer-idle 4)"
 row "X server CPU seconds, playing" "$(field game-play 4)" "$(field peer-play 4)"

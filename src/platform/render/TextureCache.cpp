@@ -11,8 +11,10 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/render/RasterCache.h"
 
 namespace engine {
 namespace {
@@ -58,6 +60,10 @@ struct TextureCache::Raster {
     int w = 0, h = 0;
     SDL_Surface* surface = nullptr;
     std::string error;
+    const RasterCache* disk = nullptr;  // looked in first
+    uint64_t diskKey = 0;
+    bool readBack = false;    // the surface came from the disk cache
+    std::string diskProblem;  // a kept file there that could not be used
 };
 
 // A few threads that rasterise SVGs; started as the work comes, stopped with the cache.
@@ -97,6 +103,12 @@ public:
 
 private:
     static void Run(Raster& r) {
+        if (r.disk) {
+            r.diskKey = RasterCache::KeyFor(r.svg, r.w, r.h);
+            r.surface = r.disk->Load(r.diskKey, r.w, r.h, &r.diskProblem);
+            r.readBack = r.surface != nullptr;
+            if (r.readBack) return;
+        }
         r.surface = RasteriseSvg(r.svg, r.w, r.h);
         if (!r.surface) r.error = SDL_GetError();  // SDL keeps the last error per thread
     }
@@ -124,11 +136,105 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// Writes kept rasters into the disk cache on a thread of its own, then keeps the folder bounded.
+class TextureCache::DiskWriter {
+public:
+    explicit DiskWriter(RasterCache& disk) : disk_(disk), thread_([this] { Loop(); }) {}
+    ~DiskWriter() {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();  // what was handed over is written first
+    }
+    void Add(std::vector<Keep> batch) {
+        {
+            std::lock_guard lock(m_);
+            for (Keep& k : batch) queue_.push_back(k);
+        }
+        wake_.notify_one();
+    }
+    void Wait() {
+        std::unique_lock lock(m_);
+        done_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
+    // The first write that failed since the last call, to be told once on the main thread.
+    std::string TakeProblem() {
+        std::lock_guard lock(m_);
+        return std::exchange(problem_, {});
+    }
+
+private:
+    void Loop() {
+        std::unique_lock lock(m_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            busy_ = true;
+            bool failed = false;
+            while (!queue_.empty()) {
+                Keep k = queue_.front();
+                queue_.pop_front();
+                lock.unlock();
+                std::string why;
+                if (!failed && !disk_.Store(k.key, k.w, k.h, k.surface, &why)) failed = true;
+                SDL_FreeSurface(k.surface);
+                lock.lock();
+                if (failed && problem_.empty() && !why.empty()) problem_ = why;
+            }
+            lock.unlock();
+            if (!failed) disk_.Prune();
+            lock.lock();
+            busy_ = false;
+            done_.notify_all();
+        }
+    }
+
+    RasterCache& disk_;
+    std::mutex m_;
+    std::condition_variable wake_, done_;
+    std::deque<Keep> queue_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::string problem_;
+    std::thread thread_;
+};
+
 TextureCache::TextureCache() = default;
 
 TextureCache::~TextureCache() {
     Clear();
     workers_.reset();
+    SetDiskCache({});
+}
+
+void TextureCache::SetDiskCache(const std::filesystem::path& folder) {
+    FinishRasters();
+    FinishDiskWrites();
+    for (Keep& k : toKeep_) SDL_FreeSurface(k.surface);
+    toKeep_.clear();
+    writer_.reset();
+    disk_.reset();
+    if (!folder.empty()) disk_ = std::make_unique<RasterCache>(folder);
+}
+
+void TextureCache::HandOverKept() {
+    if (!toKeep_.empty() && disk_) {
+        if (!writer_) writer_ = std::make_unique<DiskWriter>(*disk_);
+        writer_->Add(std::move(toKeep_));
+        toKeep_.clear();
+    }
+    if (!writer_) return;
+    if (std::string why = writer_->TakeProblem(); !why.empty())
+        Log::Debug("sprites are not kept between runs: {}", why);
+}
+
+void TextureCache::FinishDiskWrites() {
+    HandOverKept();
+    if (!writer_) return;
+    writer_->Wait();
+    HandOverKept();
 }
 
 void TextureCache::SetRenderer(SDL_Renderer* renderer) {
@@ -179,6 +285,7 @@ const TextureCache::Texture* TextureCache::StartRaster(const std::string& key, c
     r->svg = sprite.svg;
     r->w = w;
     r->h = h;
+    r->disk = disk_.get();
     workers_->Add(r.get());
     rasters_.push_back(std::move(r));
     return Touch(e);
@@ -189,16 +296,24 @@ void TextureCache::FinishRasters() {
     workers_->Wait();
     for (auto& r : rasters_) {
         auto it = entries_.find(r->key);
+        if (!r->diskProblem.empty())
+            Log::Debug("sprite {}: the raster kept at {}x{} is {}: made again", r->name, r->w, r->h,
+                       r->diskProblem);
+        if (r->readBack) ++stats_.svgReadBack;
         if (!r->surface) {
             Log::Warning("sprite {}: rasterising at {}x{} failed: {}", r->name, r->w, r->h, r->error);
             if (it != entries_.end()) it->second.failed = true;
             continue;
         }
         SDL_Surface* s = r->surface;
+        // A new raster is kept as the rasteriser gave it, to be written once the frame is drawn.
+        bool keep = disk_ && !r->readBack;
+        if (keep) toKeep_.push_back({r->diskKey, r->w, r->h, r->surface});
         if (s->format->format != textureFormat_) {
             SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, textureFormat_, 0);
-            SDL_FreeSurface(s);
+            if (!keep) SDL_FreeSurface(s);
             s = converted;
+            keep = false;
         }
         if (s && it != entries_.end()) {
             Texture& t = it->second.texture;
@@ -222,7 +337,7 @@ void TextureCache::FinishRasters() {
                 }
             }
         }
-        if (s) SDL_FreeSurface(s);
+        if (s && !keep) SDL_FreeSurface(s);
     }
     rasters_.clear();
 }
@@ -306,6 +421,7 @@ const TextureCache::Texture* TextureCache::Insert(const std::string& key, SDL_Su
 
 void TextureCache::EndFrame() {
     FinishRasters();
+    HandOverKept();
     ++frame_;
     std::erase_if(retired_, [&](const Retired& r) {
         if (frame_ - r.frame < 2) return false;

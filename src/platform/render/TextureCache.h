@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,8 @@ struct SDL_Texture;
 struct SDL_Surface;
 
 namespace engine {
+
+class RasterCache;
 
 // Textures made for one drawing target: sprites rasterised at the sizes the screen needs, and
 // rendered text. Entries not used for a few seconds are dropped, and the whole cache when the
@@ -33,6 +36,7 @@ public:
     struct Stats {
         uint64_t svgRasterisations = 0;
         uint64_t svgRasterisedOnWorkers = 0;  // of those
+        uint64_t svgReadBack = 0;             // of those, read from the disk cache instead
         uint64_t textRenders = 0;
         uint64_t texturesMade = 0;
     };
@@ -50,6 +54,12 @@ public:
     void SetRasterThreads(int threads);
     // Waits for the rasters under way and puts their pixels into their textures.
     void FinishRasters();
+    // Rasters made on the workers are first looked for in this folder (a RasterCache), and
+    // the ones made anew are written there once their frame is drawn, off the frame loop.
+    // Empty: none. Changing it first finishes the writes under way.
+    void SetDiskCache(const std::filesystem::path& folder);
+    // Waits until the rasters handed over to be kept are written (tests, and closing).
+    void FinishDiskWrites();
 
     // The sprite as a texture. An SVG is rasterised so that its longer side covers at least
     // `pixels`, rounded up to one of a few fixed sizes so that animated scales reuse textures
@@ -77,7 +87,9 @@ private:
     };
     struct Raster;
     class Workers;
+    class DiskWriter;
     const Texture* Touch(Entry& e);
+    void HandOverKept();
     const Texture* Make(const std::string& key, SDL_Surface* surface);
     const Texture* StartRaster(const std::string& key, const Sprite& sprite, int w, int h);
 
@@ -86,6 +98,14 @@ private:
     uint32_t textureFormat_ = 0;  // what the renderer makes of a raster's pixels
     bool sizesOff_ = false;       // a raster came out of another size than worked out
     std::unique_ptr<Workers> workers_;
+    std::unique_ptr<RasterCache> disk_;
+    std::unique_ptr<DiskWriter> writer_;
+    struct Keep {
+        uint64_t key;
+        int w, h;
+        SDL_Surface* surface;  // the rasteriser's own, owned until written
+    };
+    std::vector<Keep> toKeep_;                      // made this frame, written once it is drawn
     std::vector<std::unique_ptr<Raster>> rasters_;  // under way, in the order asked for
     struct Retired {
         SDL_Texture* texture;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/RasterCache.h"
 #include "platform/time/FrameLoop.h"
 
 namespace engine {
@@ -136,6 +138,11 @@ bool Window::Open(const Options& options, std::string* error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+#ifdef __linux__
+    // The game takes no typed text, so Xlib's input method needs no compose table: reading the
+    // locale's (thousands of lines) took a third of the video start. One given by hand stays.
+    if (!SDL_getenv("XCOMPOSEFILE")) setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail("cannot start the video system");
     // With no display SDL falls back to drawing nowhere; that is only wanted when asked for.
@@ -189,6 +196,8 @@ bool Window::Open(const Options& options, std::string* error) {
     // slowest of them rather than for all in turn.
     Graphics::textures().SetRasterThreads(
         std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 4));
+    // And read back from the last run's rasters where they are the same.
+    Graphics::textures().SetDiskCache(RasterCache::DefaultFolder());
     Graphics::SetSkipUnchangedFrames(true);
     SyncSize();
     Log::Info("window {}x{} points, drawing {}x{} pixels with the {} renderer{} on {}", w, h, dw, dh,
@@ -202,6 +211,7 @@ void Window::Close() {
         if (Graphics::renderer() == s.renderer) {
             Graphics::ClearTarget();
             Graphics::textures().SetRasterThreads(0);
+            Graphics::textures().SetDiskCache({});
         }
         SDL_DestroyRenderer(s.renderer);
     }
