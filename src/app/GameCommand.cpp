@@ -5,12 +5,15 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <future>
 
 #include "app/ToolContext.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/device/Clock.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Window.h"
+#include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/FontLibrary.h"
@@ -97,6 +100,14 @@ int GameCommand::Run(const Options& o) {
                      .silent = o.headless,
                      .level = o.level});
     clock.Step("data and preferences read");
+    engine::Audio::LoadAhead();
+    std::string scene = !o.scene.empty() ? o.scene : o.level.empty() ? SceneName::Map : SceneName::Game;
+    // The scene's JSON is parsed on a worker while SDL opens the window, which mostly waits.
+    std::future<std::shared_ptr<engine::Resources::Prefetched>> parsed;
+    if (!o.headless)
+        parsed = std::async(std::launch::async, [dir = engine::Resources::DataDir(), scene] {
+            return engine::Resources::Prefetch(dir, scene);
+        });
     if (!o.headless) {
         if (!engine::FontLibrary::Find(engine::FontLibrary::kDefault))
             engine::Log::Warning(
@@ -113,7 +124,10 @@ int GameCommand::Run(const Options& o) {
     }
     // --clock gives the game its start time; from there the clock runs as a device's would.
     engine::Clock::RunOn();
-    std::string scene = !o.scene.empty() ? o.scene : o.level.empty() ? SceneName::Map : SceneName::Game;
+    if (parsed.valid()) {
+        size_t files = engine::Resources::Adopt(parsed.get());
+        engine::Log::Debug("start: {} scene and template files parsed while the window opened", files);
+    }
     // House adverts stand in for an advertising network on the desktop.
     AdServiceGuard ads;
     // A player reads the tutorial cards; the tools play without them.

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
@@ -48,6 +49,7 @@ enum class DeviceState { Untried, Open, None };
 
 struct State {
     bool headless = false;
+    const MixerLibrary* mix = nullptr;  // loaded with the device
     DeviceState device = DeviceState::Untried;
     std::map<std::string, ClipEntry, std::less<>> clips;
     std::vector<Voice> voices;
@@ -63,6 +65,9 @@ State& S() {
     static State s;
     return s;
 }
+const MixerLibrary& Mix() {
+    return *S().mix;
+}
 
 float Clamp01(float v) {
     return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f;
@@ -74,24 +79,31 @@ int MixLevel(float v) {
     return static_cast<int>(std::lround(Clamp01(v) * kMixHeadroom * MIX_MAX_VOLUME));
 }
 
+bool SilentByRequest() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return driver && std::string_view(driver) == "dummy";
+}
+
 bool OpenDevice() {
     auto none = [](const std::string& why) {
         Log::Info("audio: no sound device ({}); sounds and music are silent", why);
         return false;
     };
     if (S().headless) return none("headless run");
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    if (driver && std::string_view(driver) == "dummy") return none("SDL_AUDIODRIVER=dummy");
+    if (SilentByRequest()) return none("SDL_AUDIODRIVER=dummy");
+    const char* missing = nullptr;
+    S().mix = MixerLibrary::Get(&missing);
+    if (!S().mix) return none(std::string("cannot load the sound mixer: ") + missing);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return none(std::string("cannot start audio: ") + SDL_GetError());
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Mix().Init(MIX_INIT_OGG);
+    if (Mix().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string why = std::string("cannot open the device: ") + Mix_GetError();
-        Mix_Quit();
+        Mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return none(why);
     }
-    int n = Mix_AllocateChannels(Audio::kChannels);
+    int n = Mix().AllocateChannels(Audio::kChannels);
     S().channelOwner.assign(static_cast<size_t>(n), 0);
     return true;
 }
@@ -111,7 +123,7 @@ float MusicLevel() {
     return s.musicMuted ? 0.f : Clamp01(s.music.volume) * s.musicVolume * s.master;
 }
 void ApplyMusicLevel() {
-    if (S().device == DeviceState::Open) Mix_VolumeMusic(MixLevel(MusicLevel()));
+    if (S().device == DeviceState::Open) Mix().VolumeMusic(MixLevel(MusicLevel()));
 }
 
 bool TimedPlaying(const std::shared_ptr<const AudioClip>& clip, double start, bool loop) {
@@ -123,7 +135,7 @@ bool VoicePlaying(const Voice& v) {
     if (v.channel < 0) return TimedPlaying(v.clip, v.start, v.loop);
     const State& s = S();
     return s.device == DeviceState::Open && static_cast<size_t>(v.channel) < s.channelOwner.size() &&
-           s.channelOwner[static_cast<size_t>(v.channel)] == v.id && Mix_Playing(v.channel);
+           s.channelOwner[static_cast<size_t>(v.channel)] == v.id && Mix().Playing(v.channel);
 }
 
 Voice* FindVoice(uint64_t id) {
@@ -169,7 +181,7 @@ ClipEntry* Entry(std::string_view name, bool decode) {
     ClipEntry& e = it->second;
     if (!e.clip) return nullptr;
     if (decode && !e.chunk && Device()) {
-        e.chunk = Mix_LoadWAV_RW(SDL_RWFromFile(e.clip->file().string().c_str(), "rb"), 1);
+        e.chunk = Mix().LoadWAV_RW(SDL_RWFromFile(e.clip->file().string().c_str(), "rb"), 1);
         if (!e.chunk) {
             Log::Warning("audio: cannot decode {}: {}", e.clip->file().string(), Mix_GetError());
             e.clip.reset();
@@ -178,7 +190,7 @@ ClipEntry* Entry(std::string_view name, bool decode) {
         if (!e.clip->lengthKnown()) {
             int freq = 0, channels = 0;
             Uint16 format = 0;
-            if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
+            if (Mix().QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
                 double frame = double(SDL_AUDIO_BITSIZE(format) / 8) * channels;
                 e.clip = std::make_shared<AudioClip>(e.clip->name(), e.clip->file(),
                                                      static_cast<float>(e.chunk->alen / frame / freq));
@@ -202,12 +214,12 @@ bool Crowded(const AudioClip* clip, double now) {
 
 int StartChannel(Mix_Chunk* chunk, bool loop) {
     State& s = S();
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int ch = Mix().PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0 && static_cast<int>(s.channelOwner.size()) < kMaxChannels) {
         // Every channel is busy: make room rather than drop the sound.
-        int n = Mix_AllocateChannels(static_cast<int>(s.channelOwner.size()) + 16);
+        int n = Mix().AllocateChannels(static_cast<int>(s.channelOwner.size()) + 16);
         s.channelOwner.resize(static_cast<size_t>(n), 0);
-        ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        ch = Mix().PlayChannel(-1, chunk, loop ? -1 : 0);
     }
     return ch;
 }
@@ -228,24 +240,28 @@ bool Audio::HasDevice() {
     return Device();
 }
 
+void Audio::LoadAhead() {
+    if (!S().headless && S().device == DeviceState::Untried && !SilentByRequest()) MixerLibrary::LoadAhead();
+}
+
 void Audio::Shutdown() {
     State& s = S();
     bool open = s.device == DeviceState::Open;
     if (open) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        Mix().HaltChannel(-1);
+        Mix().HaltMusic();
     }
     for (auto& [key, e] : s.clips) {
-        if (e.chunk) Mix_FreeChunk(e.chunk);
-        if (e.music) Mix_FreeMusic(e.music);
+        if (e.chunk) Mix().FreeChunk(e.chunk);
+        if (e.music) Mix().FreeMusic(e.music);
     }
     s.clips.clear();
     s.voices.clear();
     s.channelOwner.clear();
     s.music = {};
     if (open) {
-        Mix_CloseAudio();
-        Mix_Quit();
+        Mix().CloseAudio();
+        Mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     s.device = DeviceState::Untried;
@@ -266,7 +282,7 @@ uint64_t Audio::Play(std::string_view clipName, float volume, bool loop) {
         v.channel = StartChannel(e->chunk, loop);
         if (v.channel >= 0) {
             s.channelOwner[static_cast<size_t>(v.channel)] = v.id;
-            Mix_Volume(v.channel, MixLevel(SfxLevel(v)));
+            Mix().Volume(v.channel, MixLevel(SfxLevel(v)));
         } else {
             Log::Warning("audio: no free channel for \"{}\": {}", clipName, Mix_GetError());
         }
@@ -279,7 +295,7 @@ void Audio::Stop(uint64_t voice) {
     State& s = S();
     auto it = std::find_if(s.voices.begin(), s.voices.end(), [&](const Voice& v) { return v.id == voice; });
     if (it == s.voices.end()) return;
-    if (VoicePlaying(*it) && it->channel >= 0) Mix_HaltChannel(it->channel);
+    if (VoicePlaying(*it) && it->channel >= 0) Mix().HaltChannel(it->channel);
     s.voices.erase(it);
 }
 
@@ -292,7 +308,7 @@ void Audio::SetVolume(uint64_t voice, float volume) {
     Voice* v = FindVoice(voice);
     if (!v) return;
     v->volume = Clamp01(volume);
-    if (v->channel >= 0 && VoicePlaying(*v)) Mix_Volume(v->channel, MixLevel(SfxLevel(*v)));
+    if (v->channel >= 0 && VoicePlaying(*v)) Mix().Volume(v->channel, MixLevel(SfxLevel(*v)));
 }
 
 int Audio::PlayingCount() {
@@ -312,13 +328,13 @@ uint64_t Audio::PlayMusic(std::string_view clipName, float volume, bool loop) {
     ClipEntry* e = Entry(clipName, false);
     if (!e) return 0;
     State& s = S();
-    if (s.device == DeviceState::Open) Mix_HaltMusic();
+    if (s.device == DeviceState::Open) Mix().HaltMusic();
     s.music = {s.nextId++, e->clip, Time::timeAsDouble(), loop, Clamp01(volume), false};
     if (Device()) {
-        if (!e->music) e->music = Mix_LoadMUS(e->clip->file().string().c_str());
+        if (!e->music) e->music = Mix().LoadMUS(e->clip->file().string().c_str());
         if (!e->music) {
             Log::Warning("audio: cannot load music {}: {}", e->clip->file().string(), Mix_GetError());
-        } else if (Mix_PlayMusic(e->music, loop ? -1 : 1) != 0) {
+        } else if (Mix().PlayMusic(e->music, loop ? -1 : 1) != 0) {
             Log::Warning("audio: cannot play music \"{}\": {}", clipName, Mix_GetError());
         } else {
             s.music.onDevice = true;
@@ -331,14 +347,14 @@ uint64_t Audio::PlayMusic(std::string_view clipName, float volume, bool loop) {
 void Audio::StopMusic(uint64_t track) {
     State& s = S();
     if (track == 0 || s.music.id != track) return;
-    if (s.music.onDevice && s.device == DeviceState::Open) Mix_HaltMusic();
+    if (s.music.onDevice && s.device == DeviceState::Open) Mix().HaltMusic();
     s.music = {};
 }
 
 bool Audio::IsMusicPlaying(uint64_t track) {
     const State& s = S();
     if (track == 0 || s.music.id != track) return false;
-    if (s.music.onDevice) return s.device == DeviceState::Open && Mix_PlayingMusic();
+    if (s.music.onDevice) return s.device == DeviceState::Open && Mix().PlayingMusic();
     return TimedPlaying(s.music.clip, s.music.start, s.music.loop);
 }
 
@@ -358,7 +374,7 @@ namespace {
 void ApplySfxLevels() {
     if (S().device != DeviceState::Open) return;
     for (auto& v : S().voices) {
-        if (v.channel >= 0 && VoicePlaying(v)) Mix_Volume(v.channel, MixLevel(SfxLevel(v)));
+        if (v.channel >= 0 && VoicePlaying(v)) Mix().Volume(v.channel, MixLevel(SfxLevel(v)));
     }
 }
 }  // namespace

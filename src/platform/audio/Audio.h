@@ -30,6 +30,9 @@ public:
     static bool headless();
     // Opens the device if that has not been tried yet; false when sound is silent.
     static bool HasDevice();
+    // Starts loading the sound library on another thread when a device will be tried, so that
+    // opening it later (with the first scene) does not wait for it.
+    static void LoadAhead();
     // Stops everything, frees the decoded sounds and closes the device. A later use opens it
     // again (and reports a missing device again).
     static void Shutdown();

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,8 @@ namespace {
 
 struct Cache {
     fs::path dataDir = "data";
+    std::mutex prefetchedLock;  // scene files may be read on the loader's thread
+    std::map<fs::path, nlohmann::json> prefetchedFiles;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> templateJson;
     std::map<std::string, BuiltTree, std::less<>> templates;
     nlohmann::json project = nlohmann::json::object();
@@ -158,6 +162,15 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 nlohmann::json Resources::ReadJsonFile(const fs::path& file) {
+    {
+        auto& c = C();
+        std::lock_guard lock(c.prefetchedLock);
+        if (auto it = c.prefetchedFiles.find(file); it != c.prefetchedFiles.end()) {
+            nlohmann::json doc = std::move(it->second);
+            c.prefetchedFiles.erase(it);
+            return doc;
+        }
+    }
     std::string text, why;
     if (!ReadFileLimited(file, kMaxJsonBytes, text, why))
         throw LoadError(file.string() + ": cannot read the file: " + why);
@@ -236,6 +249,66 @@ const nlohmann::json& Resources::ProjectSettings() {
 void Resources::ClearCache() {
     C().templates.clear();
     C().templateJson.clear();
+    std::lock_guard lock(C().prefetchedLock);
+    C().prefetchedFiles.clear();
+}
+
+struct Resources::Prefetched {
+    fs::path dataDir;
+    std::map<std::string, std::unique_ptr<nlohmann::json>> templates;
+    std::map<fs::path, nlohmann::json> files;
+};
+
+std::shared_ptr<Resources::Prefetched> Resources::Prefetch(const fs::path& dataDir, std::string_view scene) {
+    auto out = std::make_shared<Prefetched>();
+    out->dataDir = dataDir;
+    if (!IsDataPath(scene)) return out;
+    // Templates are named by plain strings anywhere in a document: those that are files.
+    fs::path root = dataDir / "templates";
+    std::set<std::string, std::less<>> known;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".json" || !it->is_regular_file(ec)) continue;
+        fs::path rel = it->path().lexically_relative(root);
+        known.insert(rel.replace_extension().generic_string());
+    }
+    std::vector<const nlohmann::json*> todo;
+    auto parse = [](const fs::path& file) -> std::unique_ptr<nlohmann::json> {
+        try {
+            return std::make_unique<nlohmann::json>(ReadJsonFile(file));
+        } catch (const std::exception&) {
+            return nullptr;  // read again, and reported, where it is needed
+        }
+    };
+    fs::path sceneFile = dataDir / "scenes" / (std::string(scene) + ".json");
+    if (auto doc = parse(sceneFile)) {
+        todo.push_back(&out->files.emplace(sceneFile, std::move(*doc)).first->second);
+    }
+    while (!todo.empty()) {
+        const nlohmann::json* j = todo.back();
+        todo.pop_back();
+        if (j->is_string()) {
+            const std::string& name = j->get_ref<const std::string&>();
+            if (!known.count(name) || out->templates.count(name) || !IsDataPath(name)) continue;
+            auto doc = parse(root / (name + ".json"));
+            if (!doc) continue;
+            todo.push_back(doc.get());
+            out->templates.emplace(name, std::move(doc));
+        } else if (j->is_structured()) {
+            for (const auto& v : *j) todo.push_back(&v);
+        }
+    }
+    return out;
+}
+
+size_t Resources::Adopt(std::shared_ptr<Prefetched> parsed) {
+    auto& c = C();
+    if (!parsed || parsed->dataDir != c.dataDir) return 0;
+    size_t n = 0;
+    for (auto& [name, doc] : parsed->templates) n += c.templateJson.try_emplace(name, std::move(doc)).second;
+    std::lock_guard lock(c.prefetchedLock);
+    for (auto& [file, doc] : parsed->files) c.prefetchedFiles.insert_or_assign(file, std::move(doc));
+    return n + parsed->files.size();
 }
 
 }  // namespace engine

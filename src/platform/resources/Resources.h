@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,16 @@ public:
     static const nlohmann::json& ProjectSettings();
 
     static void ClearCache();
+
+    // Parsed ahead on another thread (the start parses while the window opens): the scene's
+    // file and every template it names, directly or through another template. It touches
+    // nothing shared; files that fail are left to be read, and reported, as usual.
+    struct Prefetched;
+    static std::shared_ptr<Prefetched> Prefetch(const std::filesystem::path& dataDir, std::string_view scene);
+    // Hands them to the cache if the data folder is still theirs: ReadJsonFile takes a file's
+    // once, and the templates are kept as if LoadTemplateJson had read them. Gives the number
+    // of files taken.
+    static size_t Adopt(std::shared_ptr<Prefetched> parsed);
 };
 
 }  // namespace engine

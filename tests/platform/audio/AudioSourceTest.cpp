@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/MusicSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -332,13 +332,13 @@ TEST_F(AudioTest, AClipStartedManyTimesInOneMomentSoundsAtMostTwice) {
         GTEST_SKIP() << "no file audio driver";
     }
     for (int i = 0; i < 5; ++i) Audio::Play("long", 1, false);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(engine::MixerLibrary::Get()->Playing(-1), 2);
     // Every start still counts as playing, and a moment later the clip sounds again.
     EXPECT_EQ(Audio::PlayingCount(), 5);
     Frame(6);
     Audio::Play("long", 1, false);
     Audio::Play("half", 1, false);
-    EXPECT_EQ(Mix_Playing(-1), 4);
+    EXPECT_EQ(engine::MixerLibrary::Get()->Playing(-1), 4);
     Audio::Shutdown();
     ::unsetenv("SDL_AUDIODRIVER");
     ::unsetenv("SDL_DISKAUDIOFILE");
