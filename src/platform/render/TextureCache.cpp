@@ -397,14 +397,25 @@ const TextureCache::Texture* TextureCache::ForSprite(const Sprite& sprite, float
     if (workers_ && textureFormat_ != 0 && !sizesOff_ && sprite.svgWidth > 0 && sprite.svgHeight > 0) {
         if (const Texture* t = StartRaster(key, sprite, w, h)) return t;
     }
-    SDL_Surface* s = RasteriseSvg(sprite.svg, w, h);
+    // Small ones too are kept: rasterising them is cheap, parsing their SVG is not.
+    uint64_t diskKey = disk_ ? RasterCache::KeyFor(sprite.svg, w, h) : 0;
+    std::string problem;
+    SDL_Surface* s = disk_ ? disk_->Load(diskKey, w, h, &problem) : nullptr;
+    if (!problem.empty())
+        Log::Debug("sprite {}: the raster kept at {}x{} is {}: made again", sprite.name, w, h, problem);
+    bool readBack = s != nullptr;
+    if (!s) s = RasteriseSvg(sprite.svg, w, h);
     if (!s) {
         Log::Warning("sprite {}: rasterising at {}x{} failed: {}", sprite.name, w, h, SDL_GetError());
         return nullptr;
     }
     ++stats_.svgRasterisations;
+    if (readBack) ++stats_.svgReadBack;
     const Texture* t = Make(key, s);
-    SDL_FreeSurface(s);
+    if (disk_ && !readBack)
+        toKeep_.push_back({diskKey, w, h, s});
+    else
+        SDL_FreeSurface(s);
     return t;
 }
 

@@ -54,8 +54,8 @@ public:
     void SetRasterThreads(int threads);
     // Waits for the rasters under way and puts their pixels into their textures.
     void FinishRasters();
-    // Rasters made on the workers are first looked for in this folder (a RasterCache), and
-    // the ones made anew are written there once their frame is drawn, off the frame loop.
+    // SVG rasters are first looked for in this folder (a RasterCache), and the ones made anew
+    // are written there once their frame is drawn, off the frame loop.
     // Empty: none. Changing it first finishes the writes under way.
     void SetDiskCache(const std::filesystem::path& folder);
     // Waits until the rasters handed over to be kept are written (tests, and closing).

@@ -65,7 +65,7 @@ protected:
     }
 
     struct Counts {
-        uint64_t onWorkers = 0, readBack = 0;
+        uint64_t made = 0, readBack = 0;
     };
     // The scene drawn with every sprite made anew or read back, on `threads` workers, and the
     // kept rasters written out before it returns.
@@ -77,8 +77,7 @@ protected:
         engine::RenderSystem::Get().Render();
         Graphics::textures().FinishDiskWrites();
         if (counts) {
-            counts->onWorkers =
-                Graphics::textures().stats().svgRasterisedOnWorkers - before.svgRasterisedOnWorkers;
+            counts->made = Graphics::textures().stats().svgRasterisations - before.svgRasterisations;
             counts->readBack = Graphics::textures().stats().svgReadBack - before.svgReadBack;
         }
         std::vector<OffscreenTarget::Pixel> out;
@@ -101,14 +100,19 @@ protected:
 };
 
 TEST_F(RasterCacheTest, KeptRastersDrawThePictureOfFreshOnes) {
-    Counts cold, warm;
-    EXPECT_EQ(Differ(Picture(3, &cold, folder), expected), 0u);
-    EXPECT_EQ(cold.readBack, 0u);
-    ASSERT_GT(cold.onWorkers, 5u);
-    EXPECT_EQ(Kept(folder).size(), cold.onWorkers);
-    EXPECT_EQ(Differ(Picture(3, &warm, folder), expected), 0u);
-    EXPECT_EQ(warm.onWorkers, cold.onWorkers);
-    EXPECT_EQ(warm.readBack, warm.onWorkers);
+    // On workers, as a window rasterises, and each where it is asked for.
+    for (int threads : {3, 0}) {
+        SCOPED_TRACE(std::to_string(threads) + " workers");
+        fs::remove_all(folder);
+        Counts cold, warm;
+        EXPECT_EQ(Differ(Picture(threads, &cold, folder), expected), 0u);
+        EXPECT_EQ(cold.readBack, 0u);
+        ASSERT_GT(cold.made, 10u);
+        EXPECT_EQ(Kept(folder).size(), cold.made);  // the small ones made on the spot too
+        EXPECT_EQ(Differ(Picture(threads, &warm, folder), expected), 0u);
+        EXPECT_EQ(warm.made, cold.made);
+        EXPECT_EQ(warm.readBack, warm.made);
+    }
 }
 
 TEST_F(RasterCacheTest, AKeptFileThatCannotBeTrustedIsMadeAgainAndRewritten) {
@@ -148,11 +152,11 @@ TEST_F(RasterCacheTest, AKeptFileThatCannotBeTrustedIsMadeAgainAndRewritten) {
         engine::LogCapture log;
         Counts counts;
         EXPECT_EQ(Differ(Picture(3, &counts, folder), expected), 0u);
-        EXPECT_EQ(counts.readBack, counts.onWorkers - 1);
+        EXPECT_EQ(counts.readBack, counts.made - 1);
         EXPECT_EQ(log.Count("made again"), 1);
         // Written again, whole: the next start reads every one back.
         EXPECT_EQ(Differ(Picture(3, &counts, folder), expected), 0u);
-        EXPECT_EQ(counts.readBack, counts.onWorkers);
+        EXPECT_EQ(counts.readBack, counts.made);
     }
 }
 
