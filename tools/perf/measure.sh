@@ -97,8 +97,8 @@ probe_start() {
 # the black screen is not a picture yet: the first non-black pixel is.
 first_frame() {
   if [ -n "${probe_pid:-}" ]; then
-    wait "$probe_pid" 2>/dev/null || true
-    probe_pid=""
+    # Called in $(...): the probe is not this subshell's child, so it is watched, not waited for.
+    while kill -0 "$probe_pid" 2>/dev/null; do sleep 0.01; done
     local ff
     ff="$(cat "$probe_out" 2>/dev/null)"
     [ -n "$ff" ] && [ "$ff" != "-" ] && { echo "$ff"; return; }
