@@ -12,7 +12,8 @@
 # --data gives an older build its own data folder, to measure before and after a change.
 # --display N runs hexpop's X server as :N and the peer's as :N+1 (default 91).
 # --starts N only times N starts of hexpop to its first frame, one after another, the first
-# with an empty sprite cache (the runs keep theirs in the work folder, never the user's).
+# with an empty sprite cache and no preferences (a first launch; the runs keep theirs in the
+# work folder, never the user's), the peer starting beside each (--no-peer: alone).
 # Needs Xvfb, xdotool and xwd (Debian: xvfb, xdotool, x11-apps); python3 times the first
 # frame to a few milliseconds (MEASURE_XWD=1 uses the older xwd loop, for comparison).
 set -euo pipefail
@@ -35,7 +36,7 @@ while [ $# -gt 0 ]; do
     --data) data="$2"; shift 2 ;;
     --display) display="$2"; shift 2 ;;
     --starts) starts="$2"; shift 2 ;;
-    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
     *) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -221,7 +222,7 @@ game_cmd() {
   local level="$1"
   local env=(env SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache")
   [ -n "$renderer" ] && env+=(SDL_RENDER_DRIVER="$renderer")
-  echo "${env[@]}" "$game" --level "$level" ${VERBOSE:+--verbose} --prefs "$work/prefs-$RANDOM" ${data:+--data "$data"}
+  echo "${env[@]}" "$game" --level "$level" ${VERBOSE:+--verbose} --prefs "${PREFS:-$work/prefs-$RANDOM}" ${data:+--data "$data"}
 }
 
 # scenario KEY LEVEL PLAY: hexpop (and the peer, on its first level) side by side.
@@ -242,26 +243,44 @@ scenario() {
   return 0
 }
 
-# --starts: start to first frame only, N times in turn (the peer does not take part).
+# --starts: start to first frame only, N times in turn, the peer (unless --no-peer) starting
+# beside it each time in its own X server, as another game starting on the same machine.
 if [ "$starts" -gt 0 ]; then
-  echo "hexpop: $game, start to first frame, ms (load $(cut -d' ' -f1-3 /proc/loadavg))"
+  beside=""
+  [ "$use_peer" = 1 ] && beside=", the peer starting beside it"
+  echo "hexpop: $game, start to first frame, ms$beside (load $(cut -d' ' -f1-3 /proc/loadavg))"
   for i in $(seq "$starts"); do
+    if [ "$use_peer" = 1 ]; then
+      start_x $((display + 1)) 640 480
+      ppid_x=$xpid
+    fi
     start_x "$display" $((game_w * 110 / 100)) $((game_h * 110 / 100))
     probe_start "$display" "$work/start-$i.t0"
     t0="$(date +%s%N)"
     echo "$t0" >"$work/start-$i.t0"
     # shellcheck disable=SC2046
-    DISPLAY=":$display" timeout -s TERM 10 $(VERBOSE=1 game_cmd 1) >"$work/start-$i.log" 2>&1 &
+    DISPLAY=":$display" timeout -s TERM 10 $(VERBOSE=1 PREFS="$work/prefs-starts" game_cmd 1) >"$work/start-$i.log" 2>&1 &
     gpid=$!
+    peerpid=""
+    if [ "$use_peer" = 1 ]; then
+      DISPLAY=":$((display + 1))" timeout -s TERM 10 "$peer" --no-sound --no-fullscreen --level 1 \
+        --no-time-limit >/dev/null 2>&1 &
+      peerpid=$!
+    fi
     ff="$(first_frame "$display" "$t0")"
-    kill "$gpid" 2>/dev/null || true
-    wait "$gpid" 2>/dev/null || true
+    kill "$gpid" $peerpid 2>/dev/null || true
+    wait "$gpid" $peerpid 2>/dev/null || true
+    if [ -n "$peerpid" ]; then
+      kill "$ppid_x" 2>/dev/null || true
+      wait "$ppid_x" 2>/dev/null || true
+      while [ -e "/tmp/.X$((display + 1))-lock" ]; do sleep 0.1; done
+    fi
     kill "$xpid" 2>/dev/null || true
     wait "$xpid" 2>/dev/null || true
     pids=()
     while [ -e "/tmp/.X$display-lock" ]; do sleep 0.1; done
     steps="$(grep -o "start: [a-z ]* after [0-9]*" "$work/start-$i.log" | sed "s/.* after //" | tr "\n" " ")"
-    [ "$i" = 1 ] && echo "start 1 (empty cache): $ff${steps:+ (game: $steps)}" || echo "start $i: $ff${steps:+ (game: $steps)}"
+    [ "$i" = 1 ] && echo "start 1 (first launch, empty cache): $ff${steps:+ (game: $steps)}" || echo "start $i: $ff${steps:+ (game: $steps)}"
   done
   exit 0
 fi
