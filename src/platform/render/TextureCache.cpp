@@ -216,6 +216,7 @@ void TextureCache::SetDiskCache(const std::filesystem::path& folder) {
     toKeep_.clear();
     writer_.reset();
     disk_.reset();
+    diskProblemTold_ = false;
     if (!folder.empty()) disk_ = std::make_unique<RasterCache>(folder);
 }
 
@@ -226,8 +227,10 @@ void TextureCache::HandOverKept() {
         toKeep_.clear();
     }
     if (!writer_) return;
-    if (std::string why = writer_->TakeProblem(); !why.empty())
+    if (std::string why = writer_->TakeProblem(); !why.empty() && !diskProblemTold_) {
+        diskProblemTold_ = true;  // once a folder: the next frames' rasters would say it again
         Log::Debug("sprites are not kept between runs: {}", why);
+    }
 }
 
 void TextureCache::FinishDiskWrites() {

@@ -100,6 +100,7 @@ private:
     std::unique_ptr<Workers> workers_;
     std::unique_ptr<RasterCache> disk_;
     std::unique_ptr<DiskWriter> writer_;
+    bool diskProblemTold_ = false;
     struct Keep {
         uint64_t key;
         int w, h;
