@@ -156,6 +156,9 @@ void BM_GameFrameIdleDrawn(benchmark::State& state) {
 void BM_GameFrameAimingDrawn(benchmark::State& state) {
     Run(state, Mode::Aiming, true);
 }
+void BM_GameFrameGlideDrawn(benchmark::State& state) {
+    Run(state, Mode::Glide, true);
+}
 
 BENCHMARK(BM_Level1FrameIdle)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level1FrameAiming)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -164,5 +167,6 @@ BENCHMARK(BM_GameFrameAiming)->Arg(55)->Arg(121)->Arg(385)->Arg(770)->Unit(bench
 BENCHMARK(BM_GameFrameGlide)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameIdleDrawn)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameAimingDrawn)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameGlideDrawn)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

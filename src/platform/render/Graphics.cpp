@@ -99,7 +99,7 @@ struct State {
     SDL_Color shownBackground{0, 0, 0, 0};
     // Scaled copies reaching past the target's edge, scaled once (see DrawScaledCopy).
     struct Scaled {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // none yet: seen once, drawn by SDL
         uint64_t lastUsed = 0;
     };
     std::unordered_map<uint64_t, Scaled> scaled;
@@ -306,7 +306,9 @@ bool HoldAmbient(State& s) {
 void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to);
 
 void DropScaled(State& s) {
-    for (auto& [key, e] : s.scaled) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : s.scaled) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    }
     s.scaled.clear();
 }
 
@@ -316,7 +318,7 @@ void AgeScaled(State& s) {
     if (++s.frame % 60 != 0) return;
     for (auto it = s.scaled.begin(); it != s.scaled.end();) {
         if (s.frame - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = s.scaled.erase(it);
         } else {
             ++it;
@@ -402,6 +404,30 @@ size_t KeepLayer(State& s, const std::vector<ptrdiff_t>& match, size_t head) {
     SDL_SetRenderTarget(r, nullptr);
     ++s.stats.layerMends;
     return end;
+}
+
+// Where a quad lands on the target: its centre, its size and its extent either side of the
+// centre. Off-screen calls cost nothing to skip. A turned one is bounded by its turned corners:
+// the mirrored copies of the backdrop beside the screen are turned half a circle, and a circle
+// around them reached into the screen (drawing them turned is the dearest call there is).
+struct Placed {
+    bool shown = false;
+    Vec2 centre;
+    float w = 0, h = 0, ex = 0, ey = 0;
+};
+
+Placed Place(const State& s, const Affine2& toScreen, const Rect& local) {
+    Placed p;
+    p.centre = toScreen.Apply({local.x + local.width / 2, local.y + local.height / 2});
+    p.w = local.width * toScreen.ScaleX(), p.h = local.height * toScreen.ScaleY();
+    if (!(p.w > 0.01f && p.h > 0.01f)) return p;
+    double turn = toScreen.AngleDegrees() * 3.14159265358979323846 / 180.0;
+    float cs = static_cast<float>(std::fabs(std::cos(turn))),
+          sn = static_cast<float>(std::fabs(std::sin(turn)));
+    p.ex = 0.5f * (p.w * cs + p.h * sn) + 1, p.ey = 0.5f * (p.w * sn + p.h * cs) + 1;
+    const Vec2& c = p.centre;
+    p.shown = !(c.x + p.ex < 0 || c.x - p.ex > s.width || c.y + p.ey < 0 || c.y - p.ey > s.height);
+    return p;
 }
 
 }  // namespace
@@ -505,21 +531,18 @@ void Graphics::BeginFrame(Color background) {
     s.frameHash.Value(s.height);
 }
 
+bool Graphics::OutsideTarget(const Affine2& toScreen, const Rect& local) {
+    return !Place(S(), toScreen, local).shown;
+}
+
 void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& toScreen, const Rect& local,
                            Color color, const Rect* uv) {
     State& s = S();
     if (!s.renderer || !texture.texture || color.a <= 0) return;
-    Vec2 centre = toScreen.Apply({local.x + local.width / 2, local.y + local.height / 2});
-    float w = local.width * toScreen.ScaleX(), h = local.height * toScreen.ScaleY();
-    if (!(w > 0.01f && h > 0.01f)) return;
-    // Off-screen calls cost nothing to skip. A turned one is bounded by its turned corners: the
-    // mirrored copies of the backdrop beside the screen are turned half a circle, and a circle
-    // around them reached into the screen (drawing them turned is the dearest call there is).
-    double turn = toScreen.AngleDegrees() * 3.14159265358979323846 / 180.0;
-    float cs = static_cast<float>(std::fabs(std::cos(turn))),
-          sn = static_cast<float>(std::fabs(std::sin(turn)));
-    float ex = 0.5f * (w * cs + h * sn) + 1, ey = 0.5f * (w * sn + h * cs) + 1;
-    if (centre.x + ex < 0 || centre.x - ex > s.width || centre.y + ey < 0 || centre.y - ey > s.height) return;
+    const Placed placed = Place(s, toScreen, local);
+    if (!placed.shown) return;
+    Vec2 centre = placed.centre;
+    float w = placed.w, h = placed.h, ex = placed.ex, ey = placed.ey;
 
     Command c;
     c.texture = texture.texture;
@@ -783,8 +806,11 @@ bool DrawScaledCopy(State& s, const Command& c, const SDL_Rect* area) {
     auto inside = [&](int x, int y, int w, int h) {
         return to.x >= x && to.y >= y && to.x + to.w <= x + w && to.y + to.h <= y + h;
     };
-    if (inside(0, 0, s.width, s.height) && (!area || inside(area->x, area->y, area->w, area->h)))
-        return false;
+    // Drawn whole inside the target, SDL scales and blends in one pass, per pixel; a copy kept
+    // scaled blends unscaled, several times faster (a moving board's balls, frame after frame).
+    // So it is kept once it is asked for a second time: sizes that change every frame (a pop's
+    // growth) are left to SDL.
+    bool whole = inside(0, 0, s.width, s.height) && (!area || inside(area->x, area->y, area->w, area->h));
     Uint32 format = 0;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(c.texture, &format, nullptr, &tw, &th) != 0) return false;
@@ -795,7 +821,10 @@ bool DrawScaledCopy(State& s, const Command& c, const SDL_Rect* area) {
     key.Value(from);
     key.Value(to.w);
     key.Value(to.h);
-    State::Scaled& e = s.scaled[key.h];
+    auto [at, added] = s.scaled.try_emplace(key.h);
+    State::Scaled& e = at->second;
+    e.lastUsed = s.frame;
+    if (whole && !e.texture && added) return false;
     SDL_Renderer* r = s.renderer;
     if (!e.texture) {
         e.texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, to.w, to.h);

@@ -62,6 +62,9 @@ public:
     // part of the texture, 0..1 from its bottom-left corner (whole texture if null).
     static void DrawTexture(const TextureCache::Texture& texture, const Affine2& toScreen, const Rect& local,
                             Color color, const Rect* uv = nullptr);
+    // Whether DrawTexture would draw nothing of `local` for lying wholly outside the target: a
+    // caller can skip looking up its texture (most of a tall board is above the screen).
+    static bool OutsideTarget(const Affine2& toScreen, const Rect& local);
     // Triangles, untextured if texture is null; indices select from vertices. Additive ones
     // brighten what is below them (glows and sparks).
     static void DrawTriangles(const TextureCache::Texture* texture, const std::vector<Vertex>& vertices,

@@ -45,10 +45,17 @@ std::vector<Renderer*> RenderSystem::DrawOrder() {
     std::vector<Item> items;
     const auto& listed = ActiveListOf<Renderer>().items();
     items.reserve(listed.size());
+    // Neighbours mostly share a layer (a board's balls): its index is looked up once for them.
+    std::string_view lastName;
+    int lastLayer = -1;
     for (Component* c : listed) {
         if (!ActiveList::Usable(*c)) continue;
         auto& r = static_cast<Renderer&>(*c);
-        items.push_back({SortingLayers::IndexOf(r.sortingLayerName), r.sortingOrder, r.CreationIndex(), &r});
+        if (lastLayer < 0 || r.sortingLayerName != lastName) {
+            lastName = r.sortingLayerName;
+            lastLayer = SortingLayers::IndexOf(lastName);
+        }
+        items.push_back({lastLayer, r.sortingOrder, r.CreationIndex(), &r});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

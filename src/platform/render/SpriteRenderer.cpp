@@ -26,7 +26,7 @@ void SpriteRenderer::Draw(RenderContext& context) {
         context.ObjectToScreen(transform()) * Affine2::Scale({flipX ? -1.f : 1.f, flipY ? -1.f : 1.f});
     Rect local{-s->pivot.x * size.x, -s->pivot.y * size.y, size.x, size.y};
     float pixels = std::max(size.x * m.ScaleX(), size.y * m.ScaleY());
-    if (pixels < 0.5f) return;
+    if (pixels < 0.5f || Graphics::OutsideTarget(m, local)) return;
     const TextureCache::Texture* t = Graphics::textures().ForSprite(*s, pixels);
     if (t) Graphics::DrawTexture(*t, m, local, color);
 }

@@ -337,6 +337,7 @@ void TextureCache::FinishRasters() {
                     NotePlain(t, s);
                 } else {
                     entries_.erase(it);
+                    sized_.clear();
                 }
             }
         }
@@ -394,9 +395,15 @@ const TextureCache::Texture* TextureCache::ForSprite(const Sprite& sprite, float
     float scale = static_cast<float>(longest) / std::max(sprite.width, sprite.height);
     int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
+    // Found by number first: formatting the key cost more than the rest of a board ball's call.
+    const SizedKey sized{sprite.uid, w, h};
+    if (auto q = sized_.find(sized); q != sized_.end())
+        return q->second->failed ? nullptr : Touch(*q->second);
     std::string key = fmt::format("s{}:{}x{}", sprite.uid, w, h);
-    if (auto it = entries_.find(key); it != entries_.end())
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        sized_.emplace(sized, &it->second);
         return it->second.failed ? nullptr : Touch(it->second);
+    }
     if (workers_ && textureFormat_ != 0 && !sizesOff_ && sprite.svgWidth > 0 && sprite.svgHeight > 0) {
         if (const Texture* t = StartRaster(key, sprite, w, h)) return t;
     }
@@ -447,6 +454,7 @@ void TextureCache::EndFrame() {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture.texture);
             it = entries_.erase(it);
+            sized_.clear();
         } else {
             ++it;
         }
@@ -459,6 +467,7 @@ void TextureCache::Clear() {
     retired_.clear();
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture.texture);
     entries_.clear();
+    sized_.clear();
 }
 
 }  // namespace engine

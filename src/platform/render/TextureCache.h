@@ -114,6 +114,20 @@ private:
     };
     std::vector<Retired> retired_;  // replaced, kept until no frame kept for redrawing draws them
     std::unordered_map<std::string, Entry> entries_;
+    // A sprite's entries by its id and raster size, as ForSprite finds them; emptied whenever an
+    // entry goes.
+    struct SizedKey {
+        uint64_t uid;
+        int w, h;
+        bool operator==(const SizedKey&) const = default;
+    };
+    struct SizedHash {
+        size_t operator()(const SizedKey& k) const {
+            return std::hash<uint64_t>{}(k.uid * 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(k.w) << 20) ^
+                                         static_cast<uint64_t>(k.h));
+        }
+    };
+    std::unordered_map<SizedKey, Entry*, SizedHash> sized_;
     uint64_t frame_ = 0;
     Stats stats_;
 };

@@ -201,6 +201,9 @@ TEST_F(PartialRedrawTest, PlainColoursAndKeptScaledCopiesDrawWhatTheCopyDraws) {
         {"a bar past the bottom", white, {-170.4f, -260.1f, 333.3f, 77.7f}, {0.2f, 0.5f, 0.9f, 1}},
         {"a backdrop a little larger", t, {-103.1f, -203.9f, 207.6f, 409.2f}, {1, 1, 1, 1}},
         {"a tinted picture past the left", t, {-150.2f, -40.3f, 120.6f, 90.1f}, {0.8f, 0.4f, 0.9f, 0.6f}},
+        // Wholly inside, drawn frame after frame (a moving board's ball): kept scaled, once seen twice.
+        {"a ball inside, enlarged", t, {-21.7f, -21.7f, 43.4f, 43.4f}, {1, 1, 1, 1}},
+        {"a faded ball inside, shrunk", t, {-14.1f, -15.6f, 28.2f, 31.2f}, {0.9f, 0.7f, 1, 0.55f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
