@@ -64,7 +64,9 @@ void RunWindowed(const StartClock& clock) {
         if (engine::Graphics::stats().framesDrawn == 1 && !firstShown) {
             firstShown = true;
             clock.Step("first frame shown");
+            engine::PlayerPrefs::ReleaseSaves();
         }
+        engine::PlayerPrefs::FinishSaves(false);
         last = now;
         double t = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
         if (t < due) {
@@ -93,6 +95,8 @@ struct WindowGuard {
 int GameCommand::Run(const Options& o) {
     StartClock clock;
     WindowGuard window;
+    // A new player's first save is written once the first frame is up, not before it.
+    if (!o.headless) engine::PlayerPrefs::HoldSaves();
     ToolContext ctx({.command = "",
                      .data = o.data,
                      .prefs = o.prefs,
@@ -143,6 +147,7 @@ int GameCommand::Run(const Options& o) {
         RunWindowed(clock);
     }
     engine::FrameLoop::ApplicationPause(true);
+    engine::PlayerPrefs::ReleaseSaves();
     engine::PlayerPrefs::Save();
     return 0;
 }

@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -30,10 +33,23 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr int kVersion = 1;
 
+// A save written on a thread of its own, once saves are let go after being held.
+struct Behind {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    std::string warning;  // written by the thread, read once it is done
+};
+
 struct State {
     Values values;
     fs::path folder;
     bool open = false;
+    bool held = false;
+    bool wanted = false;  // a save was asked for while held
+    std::unique_ptr<Behind> behind;
+    ~State() {
+        if (behind && behind->thread.joinable()) behind->thread.join();
+    }
 };
 
 State& S() {
@@ -310,6 +326,70 @@ std::string Serialize() {
     return doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
 }
 
+// The store as the file's text; false with a warning if it cannot be written out.
+bool SerializeFor(const fs::path& folder, std::string& text, std::string& warning) {
+    try {
+        text = Serialize();
+    } catch (const std::exception& e) {
+        warning =
+            fmt::format("PlayerPrefs: could not save {} ({})", (folder / "prefs.json").string(), e.what());
+        return false;
+    }
+    return true;
+}
+
+// Replaces the folder's file with `text`: write, flush, rename, flush the folder. False with the
+// warning to give if any step fails. Touches no shared state: it may run on a thread.
+bool WriteText(const fs::path& folder, const std::string& text, std::string* warning) {
+    const fs::path file = folder / "prefs.json";
+    // Without the lock (a folder that is gone or read-only) the save goes on and reports what fails.
+    const FolderLock lock(folder);
+    // A name of its own per save, so two processes never write into one temporary file.
+    std::string tmp = (folder / kTempPrefix).string() + "XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *warning = fmt::format("PlayerPrefs: could not save {} (creating a temporary file in {}: {})",
+                               file.string(), folder.string(), ErrnoText(errno));
+        return false;
+    }
+    std::string reason;
+    if (!WriteAndClose(fd, text, reason)) {
+        *warning = fmt::format("PlayerPrefs: could not save {} (writing {}: {})", file.string(), tmp, reason);
+        std::remove(tmp.c_str());
+        return false;
+    }
+    if (std::rename(tmp.c_str(), file.c_str()) != 0) {
+        *warning = fmt::format("PlayerPrefs: could not save {} (renaming {}: {})", file.string(), tmp,
+                               ErrnoText(errno));
+        std::remove(tmp.c_str());
+        return false;
+    }
+    // The rename itself is durable only once the folder is flushed too.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int error = (dir < 0 || ::fsync(dir) != 0) ? errno : 0;
+    if (dir >= 0) ::close(dir);
+    if (error) {
+        *warning = fmt::format("PlayerPrefs: saved {} but could not flush its folder ({})", file.string(),
+                               ErrnoText(error));
+        return false;
+    }
+    return true;
+}
+
+bool WriteStore(const fs::path& folder, std::string* warning) {
+    std::string text;
+    return SerializeFor(folder, text, *warning) && WriteText(folder, text, warning);
+}
+
+// Waits for the save written behind, if any, and tells what went wrong with it.
+void JoinBehind() {
+    State& s = S();
+    if (!s.behind) return;
+    s.behind->thread.join();
+    if (!s.behind->warning.empty()) Log::Warning("{}", s.behind->warning);
+    s.behind.reset();
+}
+
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -372,51 +452,50 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
-    const State& s = S();
+    State& s = S();
     if (!s.open) {
         Log::Info("PlayerPrefs: no folder open, values kept in memory only");
         return false;
     }
-    const fs::path file = s.folder / "prefs.json";
+    if (s.held) {
+        s.wanted = true;
+        return true;
+    }
+    JoinBehind();  // never overtaken by a later save
+    std::string warning;
+    const bool saved = WriteStore(s.folder, &warning);
+    if (!saved) Log::Warning("{}", warning);
+    return saved;
+}
+
+void PlayerPrefs::HoldSaves() {
+    S().held = true;
+}
+
+void PlayerPrefs::ReleaseSaves() {
+    State& s = S();
+    if (!s.held) return;
+    s.held = false;
+    if (!std::exchange(s.wanted, false) || !s.open) return;
+    JoinBehind();
     std::string text;
-    try {
-        text = Serialize();
-    } catch (const std::exception& e) {
-        Log::Warning("PlayerPrefs: could not save {} ({})", file.string(), e.what());
-        return false;
+    std::string warning;
+    if (!SerializeFor(s.folder, text, warning)) {
+        Log::Warning("{}", warning);
+        return;
     }
-    // Without the lock (a folder that is gone or read-only) the save goes on and reports what fails.
-    const FolderLock lock(s.folder);
-    // A name of its own per save, so two processes never write into one temporary file.
-    std::string tmp = (s.folder / kTempPrefix).string() + "XXXXXX";
-    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Log::Warning("PlayerPrefs: could not save {} (creating a temporary file in {}: {})", file.string(),
-                     s.folder.string(), ErrnoText(errno));
-        return false;
-    }
-    std::string reason;
-    if (!WriteAndClose(fd, text, reason)) {
-        Log::Warning("PlayerPrefs: could not save {} (writing {}: {})", file.string(), tmp, reason);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), file.c_str()) != 0) {
-        Log::Warning("PlayerPrefs: could not save {} (renaming {}: {})", file.string(), tmp,
-                     ErrnoText(errno));
-        std::remove(tmp.c_str());
-        return false;
-    }
-    // The rename itself is durable only once the folder is flushed too.
-    const int dir = ::open(s.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int error = (dir < 0 || ::fsync(dir) != 0) ? errno : 0;
-    if (dir >= 0) ::close(dir);
-    if (error) {
-        Log::Warning("PlayerPrefs: saved {} but could not flush its folder ({})", file.string(),
-                     ErrnoText(error));
-        return false;
-    }
-    return true;
+    auto behind = std::make_unique<Behind>();
+    Behind* b = behind.get();
+    b->thread = std::thread([b, folder = s.folder, text = std::move(text)] {
+        WriteText(folder, text, &b->warning);
+        b->done = true;
+    });
+    s.behind = std::move(behind);
+}
+
+void PlayerPrefs::FinishSaves(bool wait) {
+    State& s = S();
+    if (s.behind && (wait || s.behind->done)) JoinBehind();
 }
 
 void PlayerPrefs::Open(const fs::path& folder) {
@@ -424,6 +503,7 @@ void PlayerPrefs::Open(const fs::path& folder) {
         Log::Warning("PlayerPrefs: no folder to open; values kept in memory only");
         return;
     }
+    JoinBehind();
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) Log::Warning("PlayerPrefs: could not create {} ({})", folder.string(), ec.message());
@@ -438,7 +518,13 @@ void PlayerPrefs::Open(const fs::path& folder) {
 }
 
 void PlayerPrefs::Close() {
-    S() = State{};
+    // A save asked for while held is still a save asked for.
+    if (S().held) ReleaseSaves();
+    JoinBehind();
+    State& s = S();
+    s.values.clear();
+    s.folder.clear();
+    s.open = s.held = s.wanted = false;
 }
 
 fs::path PlayerPrefs::DefaultFolder() {

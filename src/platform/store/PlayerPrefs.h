@@ -40,12 +40,22 @@ public:
     static void DeleteAll();
 
     // Writes everything to the opened folder. False if no folder is open, or (with a warning
-    // naming the file) if writing failed. Values stay in memory either way.
+    // naming the file) if writing failed. Values stay in memory either way. While saves are
+    // held it only notes that one is wanted, and says true.
     static bool Save();
+
+    // A window's start holds saves until its first frame is shown, so that a new player's
+    // first save (two flushes to disk) does not keep the picture waiting. Releasing writes the
+    // save wanted meanwhile on a thread of its own; the next Save, Open or Close waits for it
+    // first, so saves never overtake one another.
+    static void HoldSaves();
+    static void ReleaseSaves();
+    // Gives the warning of a save written on that thread once it is done (or waits for it).
+    static void FinishSaves(bool wait);
 
     // Uses `folder` (created if missing) and loads its prefs.json on top of what is in memory.
     static void Open(const std::filesystem::path& folder);
-    // Forgets all values and the folder without saving.
+    // Forgets all values and the folder without saving (a save still held is written first).
     static void Close();
     // The per-user data folder for the game; empty if the system has none.
     static std::filesystem::path DefaultFolder();

@@ -317,6 +317,56 @@ TEST_F(PlayerPrefsTest, SaveFailureIsReportedNotThrown) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.tmp")) << entry.path();
 }
 
+// A window holds saves until its first frame is up: nothing touches the disk until then, the
+// save wanted is written on release (or at the latest when the store closes), never after a
+// later save, and its failure is still told.
+TEST_F(PlayerPrefsTest, HeldSaveIsWrittenOnReleaseInTheOrderAsked) {
+    PlayerPrefs::Open(folder);
+    PlayerPrefs::HoldSaves();
+    PlayerPrefs::SetInt("a", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(fs::exists(File()));
+
+    PlayerPrefs::ReleaseSaves();
+    PlayerPrefs::SetInt("a", 2);  // set after the release: the save written behind holds 1
+    PlayerPrefs::FinishSaves(true);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(File()))["values"]["a"]["int"], 1);
+
+    // A save right after a release waits for the one behind it, whose older values cannot land last.
+    PlayerPrefs::HoldSaves();
+    PlayerPrefs::SetInt("a", 3);
+    PlayerPrefs::Save();
+    PlayerPrefs::ReleaseSaves();
+    PlayerPrefs::SetInt("a", 4);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
+
+    // Closed while still held (a start that fails before its first frame): written all the same.
+    PlayerPrefs::HoldSaves();
+    PlayerPrefs::SetInt("a", 5);
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
+
+    // Nothing asked for while held: nothing written on release.
+    fs::remove(File());
+    PlayerPrefs::HoldSaves();
+    PlayerPrefs::ReleaseSaves();
+    PlayerPrefs::FinishSaves(true);
+    EXPECT_FALSE(fs::exists(File()));
+
+    PlayerPrefs::HoldSaves();
+    PlayerPrefs::Save();
+    fs::remove_all(folder);
+    LogCapture log;
+    PlayerPrefs::ReleaseSaves();
+    PlayerPrefs::FinishSaves(true);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.Contains(File().string()));
+}
+
 TEST_F(PlayerPrefsTest, LeftoverTemporaryFileIsIgnoredAndReplaced) {
     WriteFile(File(), R"({"version":1,"values":{"a":{"int":1}}})");
     WriteFile(folder / "prefs.json.tmp", "{\"version\":1,\"val");
