@@ -67,6 +67,7 @@ void RunWindowed(const StartClock& clock) {
             engine::PlayerPrefs::ReleaseSaves();
         }
         engine::PlayerPrefs::FinishSaves(false);
+        engine::Audio::FinishOpening(false);
         last = now;
         double t = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
         if (t < due) {
@@ -125,6 +126,7 @@ int GameCommand::Run(const Options& o) {
         }
         window.open = true;
         clock.Step("window open");
+        engine::Audio::OpenAhead();
     }
     // --clock gives the game its start time; from there the clock runs as a device's would.
     engine::Clock::RunOn();

@@ -4,9 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/MixerLibrary.h"
@@ -25,6 +29,7 @@ struct ClipEntry {
     std::shared_ptr<const AudioClip> clip;
     Mix_Chunk* chunk = nullptr;
     Mix_Music* music = nullptr;
+    bool decodeWanted = false;  // loaded while the device was opening: decoded once it is open
 };
 
 struct Voice {
@@ -33,7 +38,8 @@ struct Voice {
     double start = 0;
     bool loop = false;
     float volume = 1;
-    int channel = -1;  // -1: timed on game time
+    int channel = -1;      // -1: timed on game time
+    bool waiting = false;  // played while the device opened: started on it once open
 };
 
 struct Track {
@@ -45,12 +51,21 @@ struct Track {
     bool onDevice = false;
 };
 
-enum class DeviceState { Untried, Open, None };
+enum class DeviceState { Untried, Opening, Open, None };
+
+// The device opened on a thread of its own while the first scene loads.
+struct Opening {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    int channels = 0;  // 0: no device
+    std::string why;
+};
 
 struct State {
     bool headless = false;
     const MixerLibrary* mix = nullptr;  // loaded with the device
     DeviceState device = DeviceState::Untried;
+    std::unique_ptr<Opening> opening;
     std::map<std::string, ClipEntry, std::less<>> clips;
     std::vector<Voice> voices;
     std::vector<uint64_t> channelOwner;
@@ -84,32 +99,49 @@ bool SilentByRequest() {
     return driver && std::string_view(driver) == "dummy";
 }
 
-bool OpenDevice() {
-    auto none = [](const std::string& why) {
-        Log::Info("audio: no sound device ({}); sounds and music are silent", why);
-        return false;
-    };
-    if (S().headless) return none("headless run");
-    if (SilentByRequest()) return none("SDL_AUDIODRIVER=dummy");
+bool NoDevice(const std::string& why) {
+    Log::Info("audio: no sound device ({}); sounds and music are silent", why);
+    return false;
+}
+
+// Loads the mixer and opens the device: the channels it has, or 0 and why not. Touches no
+// state of ours, so it may run on a thread (SDL keeps its error text per thread).
+int OpenMixer(const MixerLibrary** mix, std::string* why) {
     const char* missing = nullptr;
-    S().mix = MixerLibrary::Get(&missing);
-    if (!S().mix) return none(std::string("cannot load the sound mixer: ") + missing);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return none(std::string("cannot start audio: ") + SDL_GetError());
-    Mix().Init(MIX_INIT_OGG);
-    if (Mix().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::string why = std::string("cannot open the device: ") + Mix_GetError();
-        Mix().Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return none(why);
+    *mix = MixerLibrary::Get(&missing);
+    if (!*mix) {
+        *why = std::string("cannot load the sound mixer: ") + missing;
+        return 0;
     }
-    int n = Mix().AllocateChannels(Audio::kChannels);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        *why = std::string("cannot start audio: ") + SDL_GetError();
+        return 0;
+    }
+    (*mix)->Init(MIX_INIT_OGG);
+    if ((*mix)->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        *why = std::string("cannot open the device: ") + Mix_GetError();
+        (*mix)->Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return 0;
+    }
+    return (*mix)->AllocateChannels(Audio::kChannels);
+}
+
+bool OpenDevice() {
+    if (S().headless) return NoDevice("headless run");
+    if (SilentByRequest()) return NoDevice("SDL_AUDIODRIVER=dummy");
+    std::string why;
+    const int n = OpenMixer(&S().mix, &why);
+    if (n <= 0) return NoDevice(why);
     S().channelOwner.assign(static_cast<size_t>(n), 0);
     return true;
 }
 
+void DeviceOpened();
+
 bool Device() {
     State& s = S();
+    if (s.device == DeviceState::Opening) Audio::FinishOpening(true);
     if (s.device == DeviceState::Untried) s.device = OpenDevice() ? DeviceState::Open : DeviceState::None;
     return s.device == DeviceState::Open;
 }
@@ -180,6 +212,10 @@ ClipEntry* Entry(std::string_view name, bool decode) {
     }
     ClipEntry& e = it->second;
     if (!e.clip) return nullptr;
+    if (decode && !e.chunk && s.device == DeviceState::Opening) {
+        e.decodeWanted = true;
+        return &e;
+    }
     if (decode && !e.chunk && Device()) {
         e.chunk = Mix().LoadWAV_RW(SDL_RWFromFile(e.clip->file().string().c_str(), "rb"), 1);
         if (!e.chunk) {
@@ -224,6 +260,45 @@ int StartChannel(Mix_Chunk* chunk, bool loop) {
     return ch;
 }
 
+void ApplyMusicLevel();
+
+void StartVoice(Voice& v, Mix_Chunk* chunk) {
+    State& s = S();
+    v.channel = StartChannel(chunk, v.loop);
+    if (v.channel >= 0) {
+        s.channelOwner[static_cast<size_t>(v.channel)] = v.id;
+        Mix().Volume(v.channel, MixLevel(SfxLevel(v)));
+    } else {
+        Log::Warning("audio: no free channel for \"{}\": {}", v.clip->name(), Mix_GetError());
+    }
+}
+
+// What was asked for while the device opened: the clips loaded ahead are decoded, the sounds
+// played meanwhile that have not ended start now (a moment late), and the music asked for
+// starts from its beginning.
+void DeviceOpened() {
+    State& s = S();
+    for (auto& [key, e] : s.clips)
+        if (std::exchange(e.decodeWanted, false) && e.clip) Entry(e.clip->name(), true);
+    for (Voice& v : s.voices) {
+        if (!std::exchange(v.waiting, false) || !VoicePlaying(v)) continue;
+        if (ClipEntry* e = Entry(v.clip->name(), true); e && e->chunk) StartVoice(v, e->chunk);
+    }
+    if (!s.music.clip || s.music.onDevice) return;
+    ClipEntry* e = Entry(s.music.clip->name(), false);
+    if (!e) return;
+    if (!e->music) e->music = Mix().LoadMUS(e->clip->file().string().c_str());
+    if (!e->music) {
+        Log::Warning("audio: cannot load music {}: {}", e->clip->file().string(), Mix_GetError());
+    } else if (Mix().PlayMusic(e->music, s.music.loop ? -1 : 1) != 0) {
+        Log::Warning("audio: cannot play music \"{}\": {}", s.music.clip->name(), Mix_GetError());
+    } else {
+        s.music.onDevice = true;
+        s.music.start = Time::timeAsDouble();
+    }
+    ApplyMusicLevel();
+}
+
 }  // namespace
 
 void Audio::SetHeadless(bool headless) {
@@ -244,8 +319,38 @@ void Audio::LoadAhead() {
     if (!S().headless && S().device == DeviceState::Untried && !SilentByRequest()) MixerLibrary::LoadAhead();
 }
 
+void Audio::OpenAhead() {
+    State& s = S();
+    if (s.headless || s.device != DeviceState::Untried || SilentByRequest()) return;
+    s.device = DeviceState::Opening;
+    s.opening = std::make_unique<Opening>();
+    Opening* o = s.opening.get();
+    o->thread = std::thread([o, mix = &s.mix] {
+        o->channels = OpenMixer(mix, &o->why);
+        o->done = true;
+    });
+}
+
+void Audio::FinishOpening(bool wait) {
+    State& s = S();
+    if (s.device != DeviceState::Opening || !(wait || s.opening->done)) return;
+    s.opening->thread.join();
+    const int n = s.opening->channels;
+    const std::string why = std::move(s.opening->why);
+    s.opening.reset();
+    if (n <= 0) {
+        s.device = DeviceState::None;
+        NoDevice(why);
+        return;
+    }
+    s.device = DeviceState::Open;
+    s.channelOwner.assign(static_cast<size_t>(n), 0);
+    DeviceOpened();
+}
+
 void Audio::Shutdown() {
     State& s = S();
+    FinishOpening(true);
     bool open = s.device == DeviceState::Open;
     if (open) {
         Mix().HaltChannel(-1);
@@ -278,15 +383,10 @@ uint64_t Audio::Play(std::string_view clipName, float volume, bool loop) {
     PruneVoices();
     State& s = S();
     Voice v{s.nextId++, e->clip, Time::timeAsDouble(), loop, Clamp01(volume), -1};
-    if (e->chunk && (loop || !Crowded(e->clip.get(), v.start))) {
-        v.channel = StartChannel(e->chunk, loop);
-        if (v.channel >= 0) {
-            s.channelOwner[static_cast<size_t>(v.channel)] = v.id;
-            Mix().Volume(v.channel, MixLevel(SfxLevel(v)));
-        } else {
-            Log::Warning("audio: no free channel for \"{}\": {}", clipName, Mix_GetError());
-        }
-    }
+    if (s.device == DeviceState::Opening)
+        v.waiting = true;
+    else if (e->chunk && (loop || !Crowded(e->clip.get(), v.start)))
+        StartVoice(v, e->chunk);
     s.voices.push_back(std::move(v));
     return s.voices.back().id;
 }
@@ -330,7 +430,8 @@ uint64_t Audio::PlayMusic(std::string_view clipName, float volume, bool loop) {
     State& s = S();
     if (s.device == DeviceState::Open) Mix().HaltMusic();
     s.music = {s.nextId++, e->clip, Time::timeAsDouble(), loop, Clamp01(volume), false};
-    if (Device()) {
+    // While the device opens the track is noted, and starts once it is open.
+    if (s.device != DeviceState::Opening && Device()) {
         if (!e->music) e->music = Mix().LoadMUS(e->clip->file().string().c_str());
         if (!e->music) {
             Log::Warning("audio: cannot load music {}: {}", e->clip->file().string(), Mix_GetError());

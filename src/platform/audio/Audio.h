@@ -33,6 +33,14 @@ public:
     // Starts loading the sound library on another thread when a device will be tried, so that
     // opening it later (with the first scene) does not wait for it.
     static void LoadAhead();
+    // Opens the device on a thread of its own (a window's start: with no sound card, or a
+    // sound server that does not answer, that takes a tenth of a second or more). Meanwhile
+    // clips load undecoded and music is noted: both catch up once it is open; a sound played,
+    // HasDevice and Shutdown wait for it.
+    static void OpenAhead();
+    // Takes the opened device over once it is open (or waits for it); cheap when it is not
+    // opening. The window's loop calls it every frame.
+    static void FinishOpening(bool wait);
     // Stops everything, frees the decoded sounds and closes the device. A later use opens it
     // again (and reports a missing device again).
     static void Shutdown();

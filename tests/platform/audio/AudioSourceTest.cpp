@@ -345,4 +345,37 @@ TEST_F(AudioTest, AClipStartedManyTimesInOneMomentSoundsAtMostTwice) {
     Audio::SetHeadless(true);
 }
 
+// The device opened on a thread while the first scene loads: what the scene asks for meanwhile
+// (a clip loaded ahead, the music, a sound) is there once it is open, and a sound that ended
+// before then stays silent rather than start late.
+TEST_F(AudioTest, DeviceOpenedAheadCatchesUpWithWhatWasAskedMeanwhile) {
+    Audio::Shutdown();
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", (dir / "mix.raw").c_str(), 1);
+    Audio::SetHeadless(false);
+    Audio::OpenAhead();
+    Audio::LoadClip("half");
+    uint64_t music = Audio::PlayMusic("long", 1, true);
+    uint64_t over = Audio::Play("half", 1, false);
+    FrameLoop::RunFor(1.f);
+    uint64_t sound = Audio::Play("long", 1, false);
+    Audio::FinishOpening(true);
+    if (!Audio::HasDevice()) {
+        ::unsetenv("SDL_AUDIODRIVER");
+        GTEST_SKIP() << "no file audio driver";
+    }
+    const MixerLibrary* mix = MixerLibrary::Get();
+    EXPECT_EQ(mix->Playing(-1), 1);
+    EXPECT_FALSE(Audio::IsPlaying(over));
+    EXPECT_TRUE(Audio::IsPlaying(sound));
+    EXPECT_TRUE(Audio::IsMusicPlaying(music));
+    EXPECT_EQ(mix->PlayingMusic(), 1);
+    Audio::Play("half", 1, false);  // decoded ahead once the device opened
+    EXPECT_EQ(mix->Playing(-1), 2);
+    Audio::Shutdown();
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    Audio::SetHeadless(true);
+}
+
 }  // namespace
