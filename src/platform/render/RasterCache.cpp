@@ -20,7 +20,8 @@ namespace {
 
 // Bump when what a raster looks like changes without the SVG or SDL_image changing (the
 // rasteriser's settings, the sizes asked for), or when the file's layout does.
-constexpr uint32_t kFormatVersion = 1;
+// 2: big sprites rasterised in bands (their edge pixels can differ from one whole raster).
+constexpr uint32_t kFormatVersion = 2;
 constexpr char kMagic[8] = {'h', 'x', 'r', 'a', 's', 't', 'e', 'r'};
 constexpr int kMaxSide = 4096;
 constexpr auto kUnusedFor = std::chrono::hours(24 * 30);

@@ -5,8 +5,11 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -25,10 +28,152 @@ uint64_t g_nextTextureId = 0;
 // What the SVG rasteriser gives: bytes R, G, B, A.
 constexpr uint32_t kRasterFormat = SDL_PIXELFORMAT_RGBA32;
 
-SDL_Surface* RasteriseSvg(const std::string& svg, int w, int h) {
+SDL_Surface* RasteriseWhole(const std::string& svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
+    return s;
+}
+
+// Big sprites are rasterised in bands of rows, each from the same SVG with its canvas cut to
+// the band (the first frame of a new player waits for the backdrop's raster; its bands go to
+// several workers at once). A band's shapes come out of the parse shifted, so the rasteriser
+// flattens their curves from other numbers and an edge pixel can differ by a few levels from
+// one raster of the whole: within the rasteriser's own flattening tolerance. Every raster of
+// such a sprite is made in the same bands, in turn or on workers, cold or kept.
+constexpr int kBandMinPixels = 128 * 1024;
+constexpr int kBandMinRows = 128;
+constexpr int kMostBands = 4;
+
+// The picture's size as the rasteriser works it out: the canvas's proportions kept inside the
+// size asked for, rounded up, in floats.
+void RasterExtent(float svgW, float svgH, int w, int h, int& tw, int& th) {
+    float scale = std::min(static_cast<float>(w) / svgW, static_cast<float>(h) / svgH);
+    tw = static_cast<int>(std::ceil(svgW * scale));
+    th = static_cast<int>(std::ceil(svgH * scale));
+}
+
+struct SvgAttribute {
+    std::string name, value;
+};
+
+// The root tag's attributes and where the tag ends; false if it is not plainly written.
+bool RootAttributes(const std::string& svg, size_t& open, size_t& close, std::vector<SvgAttribute>& out) {
+    open = svg.find("<svg");
+    if (open == std::string::npos) return false;
+    size_t i = open + 4;
+    for (;;) {
+        while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i]))) ++i;
+        if (i >= svg.size()) return false;
+        if (svg[i] == '>') break;
+        size_t eq = svg.find('=', i);
+        if (eq == std::string::npos || eq + 1 >= svg.size()) return false;
+        std::string name = svg.substr(i, eq - i);
+        while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+        char quote = svg[eq + 1];
+        if (quote != '"' && quote != '\'') return false;
+        size_t end = svg.find(quote, eq + 2);
+        if (end == std::string::npos) return false;
+        out.push_back({std::move(name), svg.substr(eq + 2, end - eq - 2)});
+        i = end + 1;
+    }
+    close = i;
+    return true;
+}
+
+// How many bands a raster of tw × th is made in: 1 for most sprites, and for an SVG whose canvas
+// is not the plain kind (whole-number width and height, a view box of that size if any, no
+// aspect setting).
+int BandsFor(const std::string& svg, float svgW, float svgH, int tw, int th) {
+    if (tw * th < kBandMinPixels || th < 2 * kBandMinRows) return 1;
+    if (svgW != std::floor(svgW) || svgH != std::floor(svgH)) return 1;
+    size_t open = 0, close = 0;
+    std::vector<SvgAttribute> attributes;
+    if (!RootAttributes(svg, open, close, attributes)) return 1;
+    for (const SvgAttribute& a : attributes) {
+        if (a.name == "preserveAspectRatio" || a.name == "x" || a.name == "y") return 1;
+        if (a.name == "viewBox") {
+            std::string v = a.value;
+            std::replace(v.begin(), v.end(), ',', ' ');
+            float box[4];
+            if (std::sscanf(v.c_str(), "%f %f %f %f", &box[0], &box[1], &box[2], &box[3]) != 4) return 1;
+            if (box[2] != svgW || box[3] != svgH) return 1;
+        }
+    }
+    return std::clamp(th / kBandMinRows, 1, kMostBands);
+}
+
+// The SVG with its canvas cut to rows [r0, r1) of a raster at `scale`, and a row taller, so that
+// it is never a row short.
+std::string BandSvg(const std::string& svg, float scale, int r0, int r1) {
+    size_t open = 0, close = 0;
+    std::vector<SvgAttribute> attributes;
+    if (!RootAttributes(svg, open, close, attributes)) return {};
+    std::string width, minX = "0";
+    double minY = 0;
+    std::string tag = "<svg";
+    for (const SvgAttribute& a : attributes) {
+        if (a.name == "width") width = a.value;
+        if (a.name == "viewBox") {
+            std::string v = a.value;
+            std::replace(v.begin(), v.end(), ',', ' ');
+            char x[64] = {};
+            if (std::sscanf(v.c_str(), "%63s %lf", x, &minY) != 2) return {};
+            minX = x;
+        }
+        if (a.name == "width" || a.name == "height" || a.name == "viewBox") continue;
+        tag += fmt::format(" {}=\"{}\"", a.name, a.value);
+    }
+    const double height = (r1 - r0 + 1) / static_cast<double>(scale);
+    tag += fmt::format(" width=\"{}\" height=\"{:.9g}\" viewBox=\"{} {:.9g} {} {:.9g}\">", width, height,
+                       minX, minY + r0 / static_cast<double>(scale), width, height);
+    return svg.substr(0, open) + tag + svg.substr(close + 1);
+}
+
+// Band `band` of `bands` of the raster at w × h, copied into its rows of `into` (RGBA32).
+bool RasteriseBand(const std::string& svg, float svgW, float svgH, int w, int h, int bands, int band,
+                   SDL_Surface* into, std::string& error) {
+    const float sx = static_cast<float>(w) / svgW, sy = static_cast<float>(h) / svgH;
+    const int r0 = band * into->h / bands, r1 = (band + 1) * into->h / bands;
+    std::string cut = BandSvg(svg, std::min(sx, sy), r0, r1);
+    // Fitted to its width, a band asked for at that width and any height has the whole's scale
+    // to the bit; fitted to its height, it is asked for at its own height, whose scale comes out
+    // within a rounding of the whole's.
+    SDL_Surface* s = nullptr;
+    if (!cut.empty())
+        s = sx <= sy ? RasteriseWhole(cut, w, kMaxRaster * 4)
+                     : RasteriseWhole(cut, kMaxRaster * 4, r1 - r0 + 1);
+    bool ok = s && s->w == into->w && s->h >= r1 - r0 && s->format->format == into->format->format;
+    if (ok) {
+        for (int y = r0; y < r1; ++y)
+            std::memcpy(static_cast<uint8_t*>(into->pixels) + static_cast<ptrdiff_t>(y) * into->pitch,
+                        static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y - r0) * s->pitch,
+                        static_cast<size_t>(into->w) * 4);
+    } else {
+        error = s ? fmt::format("band {} came out {}x{}", band, s->w, s->h) : SDL_GetError();
+    }
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+SDL_Surface* NewRaster(int tw, int th) {
+    return SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, kRasterFormat);
+}
+
+// The sprite's raster at w × h, in bands when it is big (see above), on the caller's thread.
+SDL_Surface* RasteriseSvg(const std::string& svg, float svgW, float svgH, int w, int h) {
+    int tw = 0, th = 0;
+    if (svgW > 0 && svgH > 0) RasterExtent(svgW, svgH, w, h, tw, th);
+    const int bands = svgW > 0 && svgH > 0 ? BandsFor(svg, svgW, svgH, tw, th) : 1;
+    if (bands == 1) return RasteriseWhole(svg, w, h);
+    SDL_Surface* s = NewRaster(tw, th);
+    std::string error;
+    for (int b = 0; s && b < bands; ++b) {
+        if (!RasteriseBand(svg, svgW, svgH, w, h, bands, b, s, error)) {
+            SDL_FreeSurface(s);
+            return RasteriseWhole(svg, w, h);
+        }
+    }
     return s;
 }
 
@@ -57,7 +202,10 @@ struct TextureCache::Raster {
     std::string key;
     std::string name;
     std::string svg;  // a copy: the sprite may be replaced before the frame is drawn
+    float svgW = 0, svgH = 0;
     int w = 0, h = 0;
+    int bands = 1;                        // made in bands: each one a job of its own
+    std::atomic<bool> bandFailed{false};  // then it is made whole, in turn
     SDL_Surface* surface = nullptr;
     std::string error;
     const RasterCache* disk = nullptr;  // looked in first
@@ -78,38 +226,68 @@ public:
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
-    void Add(Raster* r) {
+    void Add(Raster* r, int band = -1) {
         {
             std::lock_guard lock(m_);
-            queue_.push_back(r);
+            queue_.push_back({r, band});
             if (static_cast<int>(threads_.size()) < most_ &&
                 threads_.size() < queue_.size() + static_cast<size_t>(running_))
                 threads_.emplace_back([this] { Loop(); });
         }
         wake_.notify_one();
+        idle_.notify_all();  // the waiting caller takes a band too
     }
     // Until every raster added has been made; the caller takes its share of what is left.
     void Wait() {
         std::unique_lock lock(m_);
-        while (!queue_.empty()) {
-            Raster* r = queue_.front();
-            queue_.pop_front();
-            lock.unlock();
-            Run(*r);
-            lock.lock();
+        for (;;) {
+            while (!queue_.empty()) {
+                Job j = queue_.front();
+                queue_.pop_front();
+                ++running_;
+                lock.unlock();
+                Run(j);
+                lock.lock();
+                --running_;
+            }
+            // A raster under way may still add its bands.
+            idle_.wait(lock, [this] { return running_ == 0 || !queue_.empty(); });
+            if (queue_.empty()) return;
         }
-        idle_.wait(lock, [this] { return running_ == 0; });
     }
 
 private:
-    static void Run(Raster& r) {
+    static void Band(Raster& r, int band) {
+        std::string error;
+        if (!RasteriseBand(r.svg, r.svgW, r.svgH, r.w, r.h, r.bands, band, r.surface, error) &&
+            !r.bandFailed.exchange(true))
+            r.error = error;
+    }
+    struct Job {
+        Raster* r;
+        int band;  // -1: the whole raster, or its first band once the disk has not got it
+    };
+    void Run(Job j) {
+        Raster& r = *j.r;
+        if (j.band >= 0) {
+            Band(r, j.band);
+            return;
+        }
         if (r.disk) {
             r.diskKey = RasterCache::KeyFor(r.svg, r.w, r.h);
             r.surface = r.disk->Load(r.diskKey, r.w, r.h, &r.diskProblem);
             r.readBack = r.surface != nullptr;
             if (r.readBack) return;
         }
-        r.surface = RasteriseSvg(r.svg, r.w, r.h);
+        int tw = 0, th = 0;
+        RasterExtent(r.svgW, r.svgH, r.w, r.h, tw, th);
+        r.bands = BandsFor(r.svg, r.svgW, r.svgH, tw, th);
+        if (r.bands > 1 && (r.surface = NewRaster(tw, th))) {
+            for (int b = 1; b < r.bands; ++b) Add(&r, b);
+            Band(r, 0);
+            return;
+        }
+        r.surface = RasteriseWhole(r.svg, r.w, r.h);
         if (!r.surface) r.error = SDL_GetError();  // SDL keeps the last error per thread
     }
     void Loop() {
@@ -117,11 +295,11 @@ private:
         for (;;) {
             wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
             if (stop_) return;
-            Raster* r = queue_.front();
+            Job j = queue_.front();
             queue_.pop_front();
             ++running_;
             lock.unlock();
-            Run(*r);
+            Run(j);
             lock.lock();
             if (--running_ == 0) idle_.notify_all();
         }
@@ -130,7 +308,7 @@ private:
     int most_;
     std::mutex m_;
     std::condition_variable wake_, idle_;
-    std::deque<Raster*> queue_;
+    std::deque<Job> queue_;
     int running_ = 0;
     bool stop_ = false;
     std::vector<std::thread> threads_;
@@ -268,9 +446,8 @@ const TextureCache::Texture* TextureCache::StartRaster(const std::string& key, c
                                                        int h) {
     // The rasteriser keeps the canvas's proportions inside the size asked for and rounds up,
     // in floats: its picture's size, worked out as it does.
-    float scale = std::min(static_cast<float>(w) / sprite.svgWidth, static_cast<float>(h) / sprite.svgHeight);
-    int tw = static_cast<int>(std::ceil(sprite.svgWidth * scale)),
-        th = static_cast<int>(std::ceil(sprite.svgHeight * scale));
+    int tw = 0, th = 0;
+    RasterExtent(sprite.svgWidth, sprite.svgHeight, w, h, tw, th);
     // A picture small enough to be a plain colour is looked at as it is made (and costs little).
     if (tw * th <= kMaxPlainPixels) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, tw, th);
@@ -286,6 +463,8 @@ const TextureCache::Texture* TextureCache::StartRaster(const std::string& key, c
     r->key = key;
     r->name = sprite.name;
     r->svg = sprite.svg;
+    r->svgW = sprite.svgWidth;
+    r->svgH = sprite.svgHeight;
     r->w = w;
     r->h = h;
     r->disk = disk_.get();
@@ -303,6 +482,12 @@ void TextureCache::FinishRasters() {
             Log::Debug("sprite {}: the raster kept at {}x{} is {}: made again", r->name, r->w, r->h,
                        r->diskProblem);
         if (r->readBack) ++stats_.svgReadBack;
+        if (r->bandFailed) {
+            Log::Debug("sprite {}: {}; rasterised whole", r->name, r->error);
+            SDL_FreeSurface(r->surface);
+            r->surface = RasteriseWhole(r->svg, r->w, r->h);
+            if (!r->surface) r->error = SDL_GetError();
+        }
         if (!r->surface) {
             Log::Warning("sprite {}: rasterising at {}x{} failed: {}", r->name, r->w, r->h, r->error);
             if (it != entries_.end()) it->second.failed = true;
@@ -344,6 +529,10 @@ void TextureCache::FinishRasters() {
         if (s && !keep) SDL_FreeSurface(s);
     }
     rasters_.clear();
+}
+
+SDL_Surface* TextureCache::Rasterise(const Sprite& sprite, int w, int h) {
+    return RasteriseSvg(sprite.svg, sprite.svgWidth, sprite.svgHeight, w, h);
 }
 
 int TextureCache::RasterSize(float pixels) {
@@ -414,7 +603,7 @@ const TextureCache::Texture* TextureCache::ForSprite(const Sprite& sprite, float
     if (!problem.empty())
         Log::Debug("sprite {}: the raster kept at {}x{} is {}: made again", sprite.name, w, h, problem);
     bool readBack = s != nullptr;
-    if (!s) s = RasteriseSvg(sprite.svg, w, h);
+    if (!s) s = RasteriseSvg(sprite.svg, sprite.svgWidth, sprite.svgHeight, w, h);
     if (!s) {
         Log::Warning("sprite {}: rasterising at {}x{} failed: {}", sprite.name, w, h, SDL_GetError());
         return nullptr;

@@ -67,6 +67,9 @@ public:
     const Texture* ForSprite(const Sprite& sprite, float pixels);
     // The raster size ForSprite uses for an SVG whose longer side must cover `pixels`.
     static int RasterSize(float pixels);
+    // An SVG sprite's raster at w × h as ForSprite makes it (a big one in bands of rows), on the
+    // caller's thread; the caller frees it. nullptr if it cannot be rasterised.
+    static SDL_Surface* Rasterise(const Sprite& sprite, int w, int h);
 
     // Keyed textures made by their users (text). Insert takes ownership of nothing: the surface
     // stays the caller's.

@@ -1,11 +1,19 @@
 // Sprites rasterised on worker threads, as a window does, draw the same picture as sprites
 // rasterised one by one where they are asked for.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/Graphics.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextureCache.h"
 #include "support/GameSceneTest.h"
 
 namespace {
@@ -59,6 +67,76 @@ TEST_F(RasterWorkersTest, ThePictureIsTheSameAsOneRasterisedInTurn) {
         size_t differ = 0;
         for (size_t i = 0; i < expected.size(); ++i) differ += !(expected[i] == got[i]);
         EXPECT_EQ(differ, 0u);
+    }
+}
+
+// Big sprites are rasterised in bands of rows. The bands' curves are flattened from shifted
+// numbers, so edge pixels may differ a little from one raster of the whole, but the picture is
+// the whole's: no seam where bands meet, nothing moved, small ones and unusual canvases whole.
+TEST_F(RasterWorkersTest, BigSpritesInBandsMatchTheWholeRaster) {
+    const engine::Sprite* tall = engine::SpriteLibrary::Find("bg_shallows");
+    const engine::Sprite* ball = engine::SpriteLibrary::Find("ball_red");
+    ASSERT_TRUE(tall && ball);
+    const engine::Sprite* framed = engine::SpriteLibrary::CreateFromSvg(
+        "framed",
+        std::string(tall->svg).insert(tall->svg.find("<svg") + 4, " preserveAspectRatio=\"xMinYMin\""));
+    struct Case {
+        const engine::Sprite* sprite;
+        int w, h;
+        bool exact;
+    };
+    const Case cases[] = {
+        {tall, 576, 960, false},                                   // fitted to its width, in 4 bands
+        {engine::SpriteLibrary::Find("ground"), 568, 576, false},  // fitted to its height
+        {tall, 443, 738, false},                                   // as a 415 x 738 window draws it
+        {ball, 46, 46, true},                                      // small: whole
+        {framed, 576, 960, true},                                  // an aspect setting: whole
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.sprite);
+        SCOPED_TRACE(c.sprite->name + " at " + std::to_string(c.w) + "x" + std::to_string(c.h));
+        SDL_RWops* rw = SDL_RWFromConstMem(c.sprite->svg.data(), static_cast<int>(c.sprite->svg.size()));
+        SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, c.w, c.h);
+        SDL_RWclose(rw);
+        SDL_Surface* cut = engine::TextureCache::Rasterise(*c.sprite, c.w, c.h);
+        ASSERT_TRUE(whole && cut);
+        ASSERT_EQ(cut->w, whole->w);
+        ASSERT_EQ(cut->h, whole->h);
+        ASSERT_EQ(cut->format->format, whole->format->format);
+        size_t differ = 0, total = 0;
+        int most = 0, worstRow = 0;
+        for (int y = 0; y < whole->h; ++y) {
+            const auto* a =
+                static_cast<const uint8_t*>(whole->pixels) + static_cast<ptrdiff_t>(y) * whole->pitch;
+            const auto* b = static_cast<const uint8_t*>(cut->pixels) + static_cast<ptrdiff_t>(y) * cut->pitch;
+            int row = 0;
+            for (int i = 0; i < whole->w * 4; ++i) {
+                int d = std::abs(a[i] - b[i]);
+                row += d != 0;
+                total += d;
+                most = std::max(most, d);
+            }
+            differ += static_cast<size_t>(row);
+            worstRow = std::max(worstRow, row);
+        }
+        const size_t bytes = static_cast<size_t>(whole->w) * whole->h * 4;
+        if (c.exact) {
+            EXPECT_EQ(differ, 0u);
+        } else {
+            // A seam or a band a fraction of a row off would differ along whole rows.
+            EXPECT_LT(worstRow, whole->w * 4 / 10);
+            EXPECT_LT(differ, bytes / 100);
+            EXPECT_LT(static_cast<double>(total) / static_cast<double>(bytes),
+                      0.05);  // levels a byte, on average
+            EXPECT_LE(most, 48);
+        }
+        RecordProperty(c.sprite->name + "_" + std::to_string(c.w) + "_differ", static_cast<int>(differ));
+        RecordProperty(c.sprite->name + "_" + std::to_string(c.w) + "_most", most);
+        std::printf("%s %dx%d: %zu of %zu bytes differ, by %d at most, %.4f a byte, worst row %d of %d\n",
+                    c.sprite->name.c_str(), c.w, c.h, differ, bytes, most,
+                    static_cast<double>(total) / static_cast<double>(bytes), worstRow, whole->w * 4);
+        SDL_FreeSurface(whole);
+        SDL_FreeSurface(cut);
     }
 }
 
