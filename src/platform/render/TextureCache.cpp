@@ -41,7 +41,7 @@ SDL_Surface* RasteriseWhole(const std::string& svg, int w, int h) {
 // flattens their curves from other numbers and an edge pixel can differ by a few levels from
 // one raster of the whole: within the rasteriser's own flattening tolerance. Every raster of
 // such a sprite is made in the same bands, in turn or on workers, cold or kept.
-constexpr int kBandMinPixels = 128 * 1024;
+constexpr int kBandMinPixels = 48 * 1024;
 constexpr int kBandMinRows = 128;
 constexpr int kMostBands = 4;
 

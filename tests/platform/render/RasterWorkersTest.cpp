@@ -86,11 +86,12 @@ TEST_F(RasterWorkersTest, BigSpritesInBandsMatchTheWholeRaster) {
         bool exact;
     };
     const Case cases[] = {
-        {tall, 576, 960, false},                                   // fitted to its width, in 4 bands
-        {engine::SpriteLibrary::Find("ground"), 568, 576, false},  // fitted to its height
-        {tall, 443, 738, false},                                   // as a 415 x 738 window draws it
-        {ball, 46, 46, true},                                      // small: whole
-        {framed, 576, 960, true},                                  // an aspect setting: whole
+        {tall, 576, 960, false},                                      // fitted to its width, in 4 bands
+        {engine::SpriteLibrary::Find("ground"), 568, 576, false},     // fitted to its height
+        {tall, 443, 738, false},                                      // as a 415 x 738 window draws it
+        {engine::SpriteLibrary::Find("wall_side"), 23, 2304, false},  // tall and thin
+        {ball, 46, 46, true},                                         // small: whole
+        {framed, 576, 960, true},                                     // an aspect setting: whole
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.sprite);
