@@ -229,7 +229,14 @@ public:
     void Add(Raster* r, int band = -1) {
         {
             std::lock_guard lock(m_);
-            queue_.push_back({r, band});
+            // Biggest first: the first frame waits for the slowest raster, and a band of one
+            // under way goes before any that has not started.
+            const Job job{r, band};
+            auto at =
+                band >= 0 ? queue_.begin() : std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) {
+                    return j.band < 0 && j.r->w * j.r->h < r->w * r->h;
+                });
+            queue_.insert(at, job);
             if (static_cast<int>(threads_.size()) < most_ &&
                 threads_.size() < queue_.size() + static_cast<size_t>(running_))
                 threads_.emplace_back([this] { Loop(); });
