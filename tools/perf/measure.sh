@@ -6,7 +6,7 @@
 # and the table gives the ratio.
 #
 #   tools/perf/measure.sh [--seconds 20] [--game build/release/hexpop] [--data DIR] [--no-peer]
-#                         [--renderer NAME] [--display N] [--starts N]
+#                         [--renderer NAME] [--display N] [--starts N] [--sound]
 #
 # --renderer sets SDL_RENDER_DRIVER for hexpop (opengl, software, ...) to compare the two;
 # --data gives an older build its own data folder, to measure before and after a change.
@@ -14,6 +14,8 @@
 # --starts N only times N starts of hexpop to its first frame, one after another, the first
 # with an empty sprite cache and no preferences (a first launch; the runs keep theirs in the
 # work folder, never the user's), the peer starting beside each (--no-peer: alone).
+# --sound lets hexpop open the machine's sound device as a player's game does (by default it
+# runs with SDL_AUDIODRIVER=dummy, silent).
 # Needs Xvfb, xdotool and xwd (Debian: xvfb, xdotool, x11-apps); python3 times the first
 # frame to a few milliseconds (MEASURE_XWD=1 uses the older xwd loop, for comparison).
 set -euo pipefail
@@ -27,6 +29,7 @@ renderer=""
 data=""
 display=91
 starts=0
+sound=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
@@ -36,7 +39,8 @@ while [ $# -gt 0 ]; do
     --data) data="$2"; shift 2 ;;
     --display) display="$2"; shift 2 ;;
     --starts) starts="$2"; shift 2 ;;
-    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
+    --sound) sound=1; shift ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     *) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -220,7 +224,8 @@ run_one() {
 
 game_cmd() {
   local level="$1"
-  local env=(env SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache")
+  local env=(env XDG_CACHE_HOME="$work/cache")
+  [ "$sound" = 1 ] || env+=(SDL_AUDIODRIVER=dummy)
   [ -n "$renderer" ] && env+=(SDL_RENDER_DRIVER="$renderer")
   echo "${env[@]}" "$game" --level "$level" ${VERBOSE:+--verbose} --prefs "${PREFS:-$work/prefs-$RANDOM}" ${data:+--data "$data"}
 }
