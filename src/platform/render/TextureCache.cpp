@@ -229,13 +229,14 @@ public:
     void Add(Raster* r, int band = -1) {
         {
             std::lock_guard lock(m_);
-            // Biggest first: the first frame waits for the slowest raster, and a band of one
-            // under way goes before any that has not started.
+            // Biggest first: the first frame waits for the slowest raster. A band goes before
+            // sprites of its size that have not started, so a started sprite finishes first.
             const Job job{r, band};
-            auto at =
-                band >= 0 ? queue_.begin() : std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) {
-                    return j.band < 0 && j.r->w * j.r->h < r->w * r->h;
-                });
+            const int size = r->w * r->h;
+            auto at = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) {
+                const int other = j.r->w * j.r->h;
+                return other < size || (other == size && band >= 0 && j.band < 0);
+            });
             queue_.insert(at, job);
             if (static_cast<int>(threads_.size()) < most_ &&
                 threads_.size() < queue_.size() + static_cast<size_t>(running_))
