@@ -59,6 +59,9 @@ struct Opening {
     std::atomic<bool> done{false};
     int channels = 0;  // 0: no device
     std::string why;
+    ~Opening() {
+        if (thread.joinable()) thread.join();
+    }
 };
 
 struct State {
@@ -302,6 +305,7 @@ void DeviceOpened() {
 }  // namespace
 
 void Audio::SetHeadless(bool headless) {
+    FinishOpening(true);
     if (headless && S().device == DeviceState::Open) Shutdown();
     S().headless = headless;
     if (!headless && S().device == DeviceState::None) S().device = DeviceState::Untried;
