@@ -331,6 +331,7 @@ void Audio::OpenAhead() {
     Opening* o = s.opening.get();
     o->thread = std::thread([o, mix = &s.mix] {
         o->channels = OpenMixer(mix, &o->why);
+        SDL_TLSCleanup();  // SDL keeps per-thread state (its error text) for threads it did not start
         o->done = true;
     });
 }
