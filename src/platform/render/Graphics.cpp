@@ -24,7 +24,7 @@ struct Command {
     bool plain = false;  // a plain colour unturned: a filled rectangle of `color`
     size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     uint64_t signature = 0;  // what the call draws, as hashed for the frame
-    bool ambient = false;    // recorded for ambient motion
+    uint8_t ambient = 0;     // recorded for ambient motion: its kind (State::ambients) plus one
     SDL_Rect bounds{};       // the pixels it may touch (top-left origin)
 };
 
@@ -76,12 +76,18 @@ struct State {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     Hasher frameHash;
-    Hasher ambientHash;
-    bool ambient = false;
+    // Ambient motion by its rate: the first kind at the default interval, then one per rate asked
+    // for (the bugs walking beside the board), each waiting for its own turn.
+    struct Ambient {
+        float rate = 0;  // changes a second asked for; 0: the default interval
+        Hasher hash;
+        uint64_t lastHash = 0;
+        double lastAt = -1e9;  // when it was last shown as it stood
+    };
+    std::vector<Ambient> ambients{Ambient{}};
+    uint8_t ambient = 0;
     uint64_t lastHash = 0;
-    uint64_t lastAmbientHash = 0;
     float ambientInterval = 1.f / 12.f;
-    double lastAmbientAt = -1e9;  // when ambient motion was last shown as it stood
     // The last frame shown, call by call: its ambient calls stand in for the new ones while
     // other motion is drawn and the ambient motion waits for its turn.
     std::vector<Command> shownCommands;
@@ -278,17 +284,17 @@ void MergeOverlaps(std::vector<SDL_Rect>& areas, const std::vector<Command>& com
 // Puts the ambient calls of the frame on screen in place of this frame's, in this frame's order,
 // so that other motion is drawn without hurrying the ambient motion along. False (nothing
 // changed) when the ambient calls are not as many as before: something came or went.
-bool HoldAmbient(State& s) {
+bool HoldAmbient(State& s, uint8_t kind) {
     std::vector<const Command*> before;
     for (const Command& c : s.shownCommands) {
-        if (c.ambient) before.push_back(&c);
+        if (c.ambient == kind) before.push_back(&c);
     }
     size_t count = 0;
-    for (const Command& c : s.commands) count += c.ambient ? 1 : 0;
+    for (const Command& c : s.commands) count += c.ambient == kind ? 1 : 0;
     if (count != before.size()) return false;
     size_t next = 0;
     for (Command& c : s.commands) {
-        if (!c.ambient) continue;
+        if (c.ambient != kind) continue;
         c = *before[next++];
         if (c.kind != Command::Kind::Triangles) continue;
         size_t firstVertex = s.vertices.size(), firstIndex = s.indices.size();
@@ -505,8 +511,24 @@ void Graphics::SetSkipUnchangedFrames(bool skip) {
     S().skipUnchanged = skip;
 }
 
-void Graphics::SetAmbient(bool ambient) {
-    S().ambient = ambient;
+void Graphics::SetAmbient(bool ambient, float rate) {
+    State& s = S();
+    if (!ambient) {
+        s.ambient = 0;
+        return;
+    }
+    rate = std::max(0.f, rate);
+    size_t kind = 0;
+    while (kind < s.ambients.size() && s.ambients[kind].rate != rate) ++kind;
+    if (kind == s.ambients.size()) {
+        if (kind >= 255) {
+            kind = 0;  // more rates than anyone asks for: the default one
+        } else {
+            s.ambients.emplace_back();
+            s.ambients.back().rate = rate;
+        }
+    }
+    s.ambient = static_cast<uint8_t>(kind + 1);
 }
 
 void Graphics::SetAmbientInterval(float seconds) {
@@ -524,8 +546,8 @@ void Graphics::BeginFrame(Color background) {
     s.indices.clear();
     s.background = ToSdl(background);
     s.frameHash = {};
-    s.ambientHash = {};
-    s.ambient = false;
+    for (State::Ambient& a : s.ambients) a.hash = {};
+    s.ambient = 0;
     s.frameHash.Value(s.background);
     s.frameHash.Value(s.width);
     s.frameHash.Value(s.height);
@@ -579,7 +601,15 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
     one.Value(c.kind);
     one.Value(texture.id);
     if (c.hasSrc) one.Value(c.src);
-    one.Value(c.dst);
+    if (c.angle == 0) {
+        // Unturned, SDL draws it at the whole pixels it truncates the rectangle to: a board
+        // gliding a fraction of a pixel a frame draws the same picture until a row crosses one.
+        const int whole[4] = {static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                              static_cast<int>(c.dst.h)};
+        one.Value(whole);
+    } else {
+        one.Value(c.dst);
+    }
     one.Value(c.angle);
     one.Value(c.flip);
     one.Value(c.color);
@@ -588,7 +618,7 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
     float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
     if (std::fabs(c.angle) <= 1e-3) ex = c.dst.w / 2, ey = c.dst.h / 2;
     added.bounds = Around(cx - ex, cy - ey, cx + ex, cy + ey);
-    (s.ambient ? s.ambientHash : s.frameHash).Value(one.h);
+    (s.ambient ? s.ambients[s.ambient - 1].hash : s.frameHash).Value(one.h);
 }
 
 void Graphics::DrawTriangles(const TextureCache::Texture* texture, const std::vector<Vertex>& vertices,
@@ -633,31 +663,42 @@ void Graphics::DrawTriangles(const TextureCache::Texture* texture, const std::ve
     c.signature = one.h;
     c.ambient = s.ambient;
     s.commands.push_back(c);
-    (s.ambient ? s.ambientHash : s.frameHash).Value(one.h);
+    (s.ambient ? s.ambients[s.ambient - 1].hash : s.frameHash).Value(one.h);
 }
 
 bool Graphics::EndFrame() {
     State& s = S();
     if (!s.renderer) return false;
     s.textures.FinishRasters();  // the pixels of sprites rasterised on other threads
-    uint64_t hash = s.frameHash.h, ambientHash = s.ambientHash.h;
+    uint64_t hash = s.frameHash.h;
     bool same = !s.invalid && hash == s.lastHash;
     double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
     // Ambient motion waits for its turn, at its own rate, however often other motion is drawn.
-    bool ambientChanged = s.invalid || ambientHash != s.lastAmbientHash;
-    bool ambientDue = now - s.lastAmbientAt >= s.ambientInterval;
+    // A rate asked for is met give or take a tenth: 30 a second is every other frame at 60.
+    bool ambientWaits = true;  // no ambient kind changed and is due
+    for (State::Ambient& a : s.ambients) {
+        bool changed = s.invalid || a.hash.h != a.lastHash;
+        float interval = a.rate > 0 ? 0.9f / a.rate : s.ambientInterval;
+        if (changed && now - a.lastAt >= interval) ambientWaits = false;
+    }
     s.stats.lastCallCount = s.commands.size();
-    if (same && (!ambientChanged || !ambientDue) && s.skipUnchanged) {
+    if (same && ambientWaits && s.skipUnchanged) {
         ++s.stats.framesSkipped;
         s.textures.EndFrame();
         return false;
     }
     s.lastHash = hash;
-    if (ambientChanged && !ambientDue && s.skipUnchanged && !s.invalid && HoldAmbient(s)) {
-        // Drawn with the ambient calls of the frame on screen: the hash stays theirs.
-    } else {
-        s.lastAmbientHash = ambientHash;
-        if (ambientChanged) s.lastAmbientAt = now;
+    for (size_t k = 0; k < s.ambients.size(); ++k) {
+        State::Ambient& a = s.ambients[k];
+        bool changed = s.invalid || a.hash.h != a.lastHash;
+        float interval = a.rate > 0 ? 0.9f / a.rate : s.ambientInterval;
+        bool due = now - a.lastAt >= interval;
+        if (changed && !due && s.skipUnchanged && !s.invalid && HoldAmbient(s, static_cast<uint8_t>(k + 1))) {
+            // Drawn with this kind's calls of the frame on screen: the hash stays theirs.
+        } else {
+            a.lastHash = a.hash.h;
+            if (changed) a.lastAt = now;
+        }
     }
 
     // On a surface that keeps its pixels, only the calls that differ from the last frame's are

@@ -51,8 +51,9 @@ public:
     static void SetSkipUnchangedFrames(bool skip);
     // Calls recorded from now on belong to ambient motion (Renderer::ambient). A frame in which
     // only those changed is skipped too, unless `interval` seconds of real time have passed since
-    // the last frame shown: ambient motion then runs at its own low rate.
-    static void SetAmbient(bool ambient);
+    // the last frame shown: ambient motion then runs at its own low rate. A `rate` (changes a
+    // second) gives it a rate of its own instead, kept apart from the default one.
+    static void SetAmbient(bool ambient, float rate = 0);
     static void SetAmbientInterval(float seconds);
     // The next frame is drawn even if it matches the last (the window was uncovered).
     static void Invalidate();

@@ -77,7 +77,7 @@ void RenderSystem::Render() {
         float ppu = Graphics::height() / (2.f * std::max(cam->orthographicSize, 1e-4f));
         RenderContext ctx(cam->ViewCentre(), ppu, Graphics::width(), Graphics::height());
         for (Renderer* r : DrawOrder()) {
-            Graphics::SetAmbient(r->ambient);
+            Graphics::SetAmbient(r->ambient, r->ambientRate);
             SafeCall(*r, "Draw", [&] { r->Draw(ctx); });
         }
         Graphics::SetAmbient(false);

@@ -18,12 +18,16 @@ public:
     // Idle motion that may be shown at a lower rate (a character breathing): when nothing else
     // on the screen changed, a window redraws for it only a few times a second.
     bool ambient = false;
+    // Its own rate, in changes a second, for ambient motion that needs more than the default
+    // few (the bugs' walk); 0 keeps the default.
+    float ambientRate = 0;
 
     template <class B>
     static void Reflect(B& b) {
         b.Field("sortingLayerName", &Renderer::sortingLayerName)
             .Field("sortingOrder", &Renderer::sortingOrder)
-            .Field("ambient", &Renderer::ambient);
+            .Field("ambient", &Renderer::ambient)
+            .Field("ambientRate", &Renderer::ambientRate);
     }
 
     virtual void Draw(RenderContext& context) = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "RenderTestSupport.h"
 #include "platform/render/Graphics.h"
@@ -329,6 +330,112 @@ TEST_F(PartialRedrawTest, TheLayerIsMendedWhereACallOfItsRunChanged) {
         EXPECT_EQ(Differing(shown, Picture()), 0);
         EXPECT_EQ(Graphics::stats().layerMends > before.layerMends, c.mended);
     }
+}
+
+// The board glides a fraction of a pixel a frame: SDL draws an unturned copy at the whole pixels
+// it truncates its rectangle to, so a frame in which no ball crossed one draws nothing new and
+// is skipped, and what is shown stays what a whole frame of the same calls draws.
+TEST_F(PartialRedrawTest, AGlideByFractionsOfAPixelDrawsOnlyWhenABallCrossesOne) {
+    constexpr int n = 40;
+    std::vector<uint8_t> rgba(n * n * 4, 0);
+    for (int y = 2; y < n - 2; ++y) {
+        for (int x = 2; x < n - 2; ++x) {
+            uint8_t* p = &rgba[static_cast<size_t>((y * n + x) * 4)];
+            p[0] = static_cast<uint8_t>(6 * x), p[1] = static_cast<uint8_t>(250 - 5 * y), p[2] = 120;
+            p[3] = static_cast<uint8_t>(y < 10 ? 150 : 255);
+        }
+    }
+    const engine::Sprite* ball = engine::SpriteLibrary::CreateFromPixels("test_glide_ball", n, n, rgba);
+    const engine::TextureCache::Texture* t = Graphics::textures().ForSprite(*ball, n);
+    ASSERT_NE(t, nullptr);
+    // Rows a fraction of a pixel apart, as a hexagonal board's are; a turned badge glides too,
+    // and is drawn whenever its place changes at all.
+    auto frame = [&](float boardY, bool turned) {
+        Graphics::BeginFrame(Color{0.1f, 0.2f, 0.5f, 1});
+        for (int row = 0; row < 4; ++row)
+            for (int i = 0; i < 4; ++i)
+                Graphics::DrawTexture(
+                    *t,
+                    Affine2::Translation({25.3f + 45.1f * static_cast<float>(i) + 11.f * (row % 2),
+                                          boardY - 33.37f * static_cast<float>(row)}),
+                    Rect{-20.6f, -20.6f, 41.2f, 41.2f}, Color{1, 1, 1, 1});
+        if (turned)
+            Graphics::DrawTexture(*t, Affine2::Translation({100, boardY + 40}) * Affine2::Rotation(30),
+                                  Rect{-10, -10, 20, 20}, Color{1, 1, 1, 1});
+        Graphics::EndFrame();
+    };
+    Graphics::SetSkipUnchangedFrames(true);
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "with a turned badge" : "balls only");
+        float y = 300.45f;
+        Graphics::Invalidate();
+        frame(y, turned);
+        const Graphics::Stats before = Graphics::stats();
+        constexpr int kSteps = 60;
+        for (int i = 0; i < kSteps; ++i) {
+            frame(y -= 0.07f, turned);
+            if (i % 20 != 19) continue;
+            std::vector<engine::OffscreenTarget::Pixel> shown = Picture();
+            Graphics::Invalidate();
+            frame(y, turned);
+            EXPECT_EQ(Differing(shown, Picture()), 0) << "after " << i + 1 << " steps";
+        }
+        // Four rows cross a pixel about once in 14 steps each; the turned badge moves every step.
+        uint64_t skipped = Graphics::stats().framesSkipped - before.framesSkipped;
+        if (turned)
+            EXPECT_EQ(skipped, 0u);
+        else
+            EXPECT_GE(skipped, static_cast<uint64_t>(kSteps) / 2);
+    }
+    Graphics::SetSkipUnchangedFrames(false);
+}
+
+// Ambient motion asked for at a rate of its own (the bugs' walk) keeps its own turn beside the
+// default kind (the breathing): one moves while the other is held where it was last shown, and
+// each frame shows what a whole frame of the calls it drew shows.
+TEST_F(PartialRedrawTest, AmbientMotionAtItsOwnRateIsHeldApartFromTheDefault) {
+    // The two dots' places: the breathing one at breathX, the walking one at walkX.
+    auto frame = [&](float breathX, float walkX, float walkRate) {
+        Graphics::BeginFrame(Color{0.1f, 0.2f, 0.5f, 1});
+        Graphics::SetAmbient(true);
+        Graphics::DrawTexture(*white, Affine2::Translation({breathX, 100.5f}), Rect{-4, -4, 8, 8},
+                              Color{0, 1, 1, 1});
+        Graphics::SetAmbient(true, walkRate);
+        Graphics::DrawTexture(*white, Affine2::Translation({walkX, 200.5f}), Rect{-4, -4, 8, 8},
+                              Color{1, 1, 0, 1});
+        Graphics::SetAmbient(false);
+        Graphics::EndFrame();
+    };
+    const engine::OffscreenTarget::Pixel cyan{0, 255, 255, 255}, yellow{255, 255, 0, 255};
+    Graphics::SetSkipUnchangedFrames(true);
+    struct Case {
+        const char* what;
+        float interval, rate;  // the default kind's interval; the other's rate
+        bool breathMoves, walkMoves;
+    };
+    const Case cases[] = {
+        {"the walk's turn comes, the breathing waits", 1000, std::numeric_limits<float>::infinity(), false,
+         true},
+        {"the breathing's turn comes, the walk waits", 0, 1e-6f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Graphics::SetAmbientInterval(c.interval);
+        Graphics::Invalidate();
+        frame(30, 30, c.rate);  // shown whole: both where they are
+        for (int i = 1; i <= 5; ++i)
+            frame(30 + 20.f * static_cast<float>(i), 30 + 20.f * static_cast<float>(i), c.rate);
+        EXPECT_EQ(At(130, 100) == cyan, c.breathMoves);
+        EXPECT_EQ(At(30, 100) == cyan, !c.breathMoves);
+        EXPECT_EQ(At(130, 200) == yellow, c.walkMoves);
+        EXPECT_EQ(At(30, 200) == yellow, !c.walkMoves);
+        std::vector<engine::OffscreenTarget::Pixel> shown = Picture();
+        Graphics::Invalidate();
+        frame(c.breathMoves ? 130 : 30, c.walkMoves ? 130 : 30, c.rate);
+        EXPECT_EQ(Differing(shown, Picture()), 0);
+    }
+    Graphics::SetAmbientInterval(1.f / 12.f);
+    Graphics::SetSkipUnchangedFrames(false);
 }
 
 // A window drawn in software is handed only the areas drawn again, and what it holds is still
