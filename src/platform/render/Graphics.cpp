@@ -107,6 +107,13 @@ struct State {
     struct Scaled {
         SDL_Texture* texture = nullptr;  // none yet: seen once, drawn by SDL
         uint64_t lastUsed = 0;
+        // Every pixel solid (the backdrop): the same pixels in the target's own format, copied
+        // row by row when drawn untinted rather than blended pixel by pixel.
+        SDL_Texture* solid = nullptr;
+        void Drop() {
+            if (texture) SDL_DestroyTexture(texture);
+            if (solid) SDL_DestroyTexture(solid);
+        }
     };
     std::unordered_map<uint64_t, Scaled> scaled;
     uint64_t frame = 0;
@@ -312,9 +319,7 @@ bool HoldAmbient(State& s, uint8_t kind) {
 void DrawCommands(State& s, const SDL_Rect* area, size_t from, size_t to);
 
 void DropScaled(State& s) {
-    for (auto& [key, e] : s.scaled) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    }
+    for (auto& [key, e] : s.scaled) e.Drop();
     s.scaled.clear();
 }
 
@@ -324,7 +329,7 @@ void AgeScaled(State& s) {
     if (++s.frame % 60 != 0) return;
     for (auto it = s.scaled.begin(); it != s.scaled.end();) {
         if (s.frame - it->second.lastUsed > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it->second.Drop();
             it = s.scaled.erase(it);
         } else {
             ++it;
@@ -830,6 +835,13 @@ bool DrawStretchedPart(SDL_Renderer* r, const Command& c, const SDL_Rect& area) 
     return true;
 }
 
+// Whether every pixel of the target, a kept copy just drawn of w x h, is solid.
+bool Opaque(SDL_Renderer* r, int w, int h) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return false;
+    return std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xff; });
+}
+
 // A scaled copy, neither turned nor mirrored, that reaches past the target's edge or is cut by
 // the area drawn. SDL's software renderer scales the first kind into a picture of the copy's
 // whole size before blitting it, every time, however little of it is drawn (the backdrop is a
@@ -884,11 +896,25 @@ bool DrawScaledCopy(State& s, const Command& c, const SDL_Rect* area) {
         SDL_SetTextureAlphaMod(c.texture, 255);
         SDL_RenderCopy(r, c.texture, &from, nullptr);
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        if (s.format && Opaque(r, to.w, to.h)) {
+            e.solid = SDL_CreateTexture(r, s.format, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+            if (e.solid && SDL_SetRenderTarget(r, e.solid) == 0) {
+                SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(r, e.texture, nullptr, nullptr);
+                SDL_SetTextureBlendMode(e.solid, SDL_BLENDMODE_NONE);
+            }
+        }
         SDL_SetRenderTarget(r, target);
         SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
     e.lastUsed = s.frame;
+    // Blending a solid pixel untinted puts that pixel down: a copy in the target's format does
+    // the same for less (the backdrop under every redrawn area).
+    if (e.solid && c.color.r == 255 && c.color.g == 255 && c.color.b == 255 && c.color.a == 255) {
+        SDL_RenderCopy(r, e.solid, nullptr, &to);
+        return true;
+    }
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(e.texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(e.texture, c.color.a);
     SDL_RenderCopy(r, e.texture, nullptr, &to);

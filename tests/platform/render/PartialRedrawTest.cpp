@@ -189,6 +189,12 @@ TEST_F(PartialRedrawTest, PlainColoursAndKeptScaledCopiesDrawWhatTheCopyDraws) {
     const engine::Sprite* noise = engine::SpriteLibrary::CreateFromPixels("test_noise", n, n, rgba);
     const engine::TextureCache::Texture* t = Graphics::textures().ForSprite(*noise, n);
     ASSERT_NE(t, nullptr);
+    // The same noise solid, as a backdrop is: kept copies of it are copied rather than blended.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    const engine::Sprite* solidNoise =
+        engine::SpriteLibrary::CreateFromPixels("test_solid_noise", n, n, rgba);
+    const engine::TextureCache::Texture* solid = Graphics::textures().ForSprite(*solidNoise, n);
+    ASSERT_NE(solid, nullptr);
     ASSERT_TRUE(white->plain);
     ASSERT_FALSE(t->plain);
     struct Case {
@@ -205,6 +211,12 @@ TEST_F(PartialRedrawTest, PlainColoursAndKeptScaledCopiesDrawWhatTheCopyDraws) {
         // Wholly inside, drawn frame after frame (a moving board's ball): kept scaled, once seen twice.
         {"a ball inside, enlarged", t, {-21.7f, -21.7f, 43.4f, 43.4f}, {1, 1, 1, 1}},
         {"a faded ball inside, shrunk", t, {-14.1f, -15.6f, 28.2f, 31.2f}, {0.9f, 0.7f, 1, 0.55f}},
+        {"a solid backdrop a little larger", solid, {-103.1f, -203.9f, 207.6f, 409.2f}, {1, 1, 1, 1}},
+        {"a solid ball inside", solid, {-21.7f, -21.7f, 43.4f, 43.4f}, {1, 1, 1, 1}},
+        {"a solid picture tinted and faded",
+         solid,
+         {-150.2f, -40.3f, 120.6f, 90.1f},
+         {0.8f, 0.4f, 0.9f, 0.6f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
