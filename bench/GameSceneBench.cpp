@@ -83,7 +83,7 @@ void Finish(benchmark::State& state, int balls) {
     engine::PlayerPrefs::Close();
 }
 
-enum class Mode { Idle, Aiming, Glide };
+enum class Mode { Idle, Aiming, Glide, SlowGlide };
 
 void Run(benchmark::State& state, Mode mode, bool drawn) {
     int balls = static_cast<int>(state.range(0));
@@ -112,9 +112,13 @@ void Run(benchmark::State& state, Mode mode, bool drawn) {
             // Swinging slowly across the board, as a player's hand does.
             driver.Aim(SceneDriver::ShotPoint(40.f * swing));
         } else {
-            // Up and down by a row, at a scroll's pace.
+            // Up and down by a row, at a scroll's pace; slowly, as the ease of a short scroll
+            // after a landing goes, a fraction of a pixel a frame.
             if (mode == Mode::Glide && meshes)
                 meshes->transform().SetPosition(home + engine::Vec3{0, 0.5f * swing, 0});
+            if (mode == Mode::SlowGlide && meshes)
+                meshes->transform().SetPosition(
+                    home + engine::Vec3{0, 0.5f * std::sin(0.004f * static_cast<float>(frame)), 0});
             driver.Frame();
         }
     }
@@ -159,6 +163,9 @@ void BM_GameFrameAimingDrawn(benchmark::State& state) {
 void BM_GameFrameGlideDrawn(benchmark::State& state) {
     Run(state, Mode::Glide, true);
 }
+void BM_GameFrameSlowGlideDrawn(benchmark::State& state) {
+    Run(state, Mode::SlowGlide, true);
+}
 
 BENCHMARK(BM_Level1FrameIdle)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Level1FrameAiming)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -168,5 +175,6 @@ BENCHMARK(BM_GameFrameGlide)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameIdleDrawn)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameAimingDrawn)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameGlideDrawn)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameSlowGlideDrawn)->Arg(55)->Arg(770)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
