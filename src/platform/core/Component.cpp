@@ -41,6 +41,7 @@ std::string Component::Describe() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) Scene::Get().NoteStartsMayRun();
     if (!owner_ || !owner_->inScene() || !owner_->activeInHierarchy() || !awoken_ || destroyed_) return;
     SetEnabledNotified(enabled);
     if (enabled && !started_) Scene::Get().QueueStart(this);

@@ -55,6 +55,7 @@ void GameObject::RefreshActive(bool notify) {
     bool now = activeSelf_ && (!p || p->owner_.activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (now) Scene::Get().NoteStartsMayRun();
     if (notify && !pendingDestroy_) {
         if (now) {
             for (size_t i = 0; i < components_.size(); ++i) {

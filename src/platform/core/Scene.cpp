@@ -46,6 +46,7 @@ void Scene::AdoptAll(std::vector<std::unique_ptr<GameObject>> objects,
         o->inScene_ = true;
         objects_.push_back(std::move(o));
     }
+    startsMayRun_ = true;
     for (GameObject* r : roots) {
         if (!r->transform().parent()) AddRoot(r);
     }
@@ -110,12 +111,17 @@ void Scene::CompactComponents() {
 }
 
 void Scene::QueueStart(Component* c) {
+    startsMayRun_ = true;
     if (c->started_ || c->startQueued_) return;
     c->startQueued_ = true;
     pendingStart_.emplace_back(c);
 }
 
 void Scene::RunStarts() {
+    // Unless something was queued or turned on, a walk would only put every waiting component
+    // back in the same order.
+    if (!startsMayRun_) return;
+    startsMayRun_ = false;
     // Starts may create components: those wait for the next frame.
     std::vector<Ref<Component>> batch;
     batch.swap(pendingStart_);

@@ -45,6 +45,9 @@ public:
     void UnloadAll(bool includeSurvivors);
 
     void QueueStart(Component* c);
+    // A waiting component may have turned on (enabled, or its object activated): the next
+    // RunStarts walks its queue again.
+    void NoteStartsMayRun() { startsMayRun_ = true; }
     void RegisterComponent(Component* c);
     int RootIndex(const GameObject* o) const;
     void SetRootIndex(GameObject* o, int index);
@@ -73,6 +76,9 @@ private:
     void CompactComponents();
     bool markedObjects_ = false;
     std::vector<Ref<Component>> pendingStart_;
+    // Whether anything was queued or turned on since the queue was last walked: a board's
+    // disabled components wait in it for good, and walking them every frame found nothing.
+    bool startsMayRun_ = true;
     struct Pending {
         ObjectId id;
         bool isObject;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/SafeCall.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderContext.h"
@@ -35,7 +36,42 @@ void RenderSystem::AddOverlay(std::function<void()> draw) {
     Overlays().push_back(std::move(draw));
 }
 
-std::vector<Renderer*> RenderSystem::DrawOrder() {
+namespace {
+
+// The last order worked out, kept while no renderer came, went or turned on or off and none
+// changed its layer or order: a settled board would be sorted again every frame for nothing.
+struct KeptOrder {
+    struct Key {
+        int order;
+        std::string layer;
+    };
+    std::vector<Renderer*> renderers;
+    std::vector<Key> keys;  // each renderer's sorting when the order was worked out
+    uint64_t listVersion = 0;
+    uint64_t enableEpoch = 0;
+    bool valid = false;
+};
+
+KeptOrder& Kept() {
+    static KeptOrder k;
+    return k;
+}
+
+bool StillSorted(const KeptOrder& k) {
+    if (!k.valid || k.listVersion != ActiveListOf<Renderer>().version() ||
+        k.enableEpoch != Component::EnableEpoch() || Scene::Get().HasMarkedObjects())
+        return false;
+    for (size_t i = 0; i < k.renderers.size(); ++i) {
+        const Renderer& r = *k.renderers[i];
+        const KeptOrder::Key& key = k.keys[i];
+        if (r.sortingOrder != key.order || r.sortingLayerName != key.layer) return false;
+    }
+    return true;
+}
+
+const std::vector<Renderer*>& Ordered() {
+    KeptOrder& k = Kept();
+    if (StillSorted(k)) return k.renderers;
     struct Item {
         int layer;
         int order;
@@ -62,10 +98,24 @@ std::vector<Renderer*> RenderSystem::DrawOrder() {
         if (a.order != b.order) return a.order < b.order;
         return a.created < b.created;
     });
-    std::vector<Renderer*> out;
-    out.reserve(items.size());
-    for (const Item& i : items) out.push_back(i.r);
-    return out;
+    k.renderers.clear();
+    k.keys.clear();
+    k.renderers.reserve(items.size());
+    k.keys.reserve(items.size());
+    for (const Item& i : items) {
+        k.renderers.push_back(i.r);
+        k.keys.push_back({i.r->sortingOrder, i.r->sortingLayerName});
+    }
+    k.listVersion = ActiveListOf<Renderer>().version();
+    k.enableEpoch = Component::EnableEpoch();
+    k.valid = true;
+    return k.renderers;
+}
+
+}  // namespace
+
+std::vector<Renderer*> RenderSystem::DrawOrder() {
+    return Ordered();
 }
 
 void RenderSystem::Render() {
@@ -76,7 +126,7 @@ void RenderSystem::Render() {
     if (cam) {
         float ppu = Graphics::height() / (2.f * std::max(cam->orthographicSize, 1e-4f));
         RenderContext ctx(cam->ViewCentre(), ppu, Graphics::width(), Graphics::height());
-        for (Renderer* r : DrawOrder()) {
+        for (Renderer* r : Ordered()) {
             Graphics::SetAmbient(r->ambient, r->ambientRate);
             SafeCall(*r, "Draw", [&] { r->Draw(ctx); });
         }

@@ -29,6 +29,7 @@ struct State {
     std::set<std::string> warned;
     std::filesystem::path filesDir;  // data folder the file sprites came from
     uint64_t nextUid = 0;
+    uint64_t generation = 1;  // rises whenever a pointer handed out may have gone stale
 };
 
 State& S() {
@@ -176,7 +177,20 @@ std::unique_ptr<Sprite> LoadFromFiles(const std::string& name) {
 const Sprite* Store(std::unique_ptr<Sprite> s) {
     auto& slot = S().made[s->name];
     slot = std::move(s);
+    ++S().generation;  // a made sprite also hides a file's of the same name
     return slot.get();
+}
+
+// Sprites read from files belong to the data folder they came from: another folder, other sprites.
+void FollowDataDir(State& st) {
+    const std::filesystem::path& dir = Resources::DataDir();
+    if (st.filesDir.native() == dir.native()) return;
+    if (st.filesDir != dir) {
+        st.files.clear();
+        st.warned.clear();
+        ++st.generation;
+    }
+    st.filesDir = dir;
 }
 
 }  // namespace
@@ -187,11 +201,7 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     if (auto it = st.made.find(key); it != st.made.end()) return it->second.get();
     if (key == kWhite) return White();
     if (key == kSoftDot) return SoftDot();
-    if (st.filesDir != Resources::DataDir()) {
-        st.files.clear();
-        st.warned.clear();
-        st.filesDir = Resources::DataDir();
-    }
+    FollowDataDir(st);
     auto it = st.files.find(key);
     if (it == st.files.end()) {
         std::unique_ptr<Sprite> loaded = Resources::IsDataPath(key) ? LoadFromFiles(key) : nullptr;
@@ -201,6 +211,17 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
         Log::Warning("sprite \"{}\" not found (looked for {}.svg and {}.png in {})", key, key, key,
                      (Resources::DataDir() / "sprites").string());
     return it->second.get();
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view name, Memo& memo) {
+    State& st = S();
+    FollowDataDir(st);
+    if (memo.generation == st.generation && memo.name == name) return memo.sprite;
+    const Sprite* found = Find(name);
+    memo.name = name;
+    memo.sprite = found;
+    memo.generation = st.generation;
+    return found;
 }
 
 const Sprite* SpriteLibrary::CreateFromPixels(const std::string& name, int width, int height,
@@ -274,6 +295,7 @@ void SpriteLibrary::Clear() {
     State& st = S();
     st.files.clear();
     st.warned.clear();
+    ++st.generation;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,14 @@ namespace engine {
 class SpriteLibrary {
 public:
     static const Sprite* Find(std::string_view name);
+    // One caller's last lookup (a renderer drawing the same sprite every frame): Find with it
+    // answers without hashing the name until the name or the library changes.
+    struct Memo {
+        std::string name;
+        const Sprite* sprite = nullptr;
+        uint64_t generation = 0;
+    };
+    static const Sprite* Find(std::string_view name, Memo& memo);
 
     // Replaces any run-time sprite of that name. rgba is width × height × 4 bytes, top row first.
     static const Sprite* CreateFromPixels(const std::string& name, int width, int height,

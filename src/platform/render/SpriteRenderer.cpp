@@ -12,14 +12,18 @@ namespace engine {
 
 HEXPOP_COMPONENT(SpriteRenderer);
 
+const Sprite* SpriteRenderer::FindSprite() const {
+    return SpriteLibrary::Find(sprite, spriteMemo_);
+}
+
 Vec2 SpriteRenderer::SpriteSize() const {
-    const Sprite* s = sprite.empty() ? nullptr : SpriteLibrary::Find(sprite);
+    const Sprite* s = sprite.empty() ? nullptr : FindSprite();
     return s ? s->WorldSize() : Vec2{};
 }
 
 void SpriteRenderer::Draw(RenderContext& context) {
     if (sprite.empty() || color.a <= 0) return;
-    const Sprite* s = SpriteLibrary::Find(sprite);
+    const Sprite* s = FindSprite();
     if (!s) return;
     Vec2 size = s->WorldSize();
     Affine2 m =

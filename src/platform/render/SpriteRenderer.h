@@ -5,6 +5,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace engine {
 
@@ -37,6 +38,10 @@ public:
     void SetColor(Color c) override { color = c; }
 
     void Draw(RenderContext& context) override;
+
+private:
+    const Sprite* FindSprite() const;
+    mutable SpriteLibrary::Memo spriteMemo_;
 };
 
 }  // namespace engine

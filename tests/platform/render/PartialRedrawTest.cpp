@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "RenderTestSupport.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
@@ -448,6 +452,80 @@ TEST_F(PartialRedrawTest, AmbientMotionAtItsOwnRateIsHeldApartFromTheDefault) {
     }
     Graphics::SetAmbientInterval(1.f / 12.f);
     Graphics::SetSkipUnchangedFrames(false);
+}
+
+// A scene's renderers drawn frame after frame keep their sorted order and their sprites' lookups
+// while nothing about them changes; every kind of change must still show in the next frame, drawn
+// in part from the layer as a whole frame draws it.
+TEST_F(PartialRedrawTest, ASettledSceneShowsEveryChangeOfItsRenderersInTheNextFrame) {
+    using Px = engine::OffscreenTarget::Pixel;
+    const Px red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255};
+    auto square = [](const std::string& name, const std::string& sprite, const std::string& layer, int order,
+                     float x) {
+        return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) +
+               R"(, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": ")" + sprite +
+               R"(", "sortingLayerName": ")" + layer + R"(", "sortingOrder": )" + std::to_string(order) +
+               "}]}";
+    };
+    auto over = [] { return engine::GameObject::Find("Over")->GetComponent<engine::SpriteRenderer>(); };
+    auto under = [] { return engine::GameObject::Find("Under")->GetComponent<engine::SpriteRenderer>(); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Px seen;  // at the squares' centre, where Over covers Under
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, green},
+        {"Over's order drops below Under's", [&] { over()->sortingOrder = -1; }, red},
+        {"Under's order rises above Over's", [&] { under()->sortingOrder = 2; }, red},
+        {"Under moves to a later layer", [&] { under()->sortingLayerName = "MiddleGround"; }, red},
+        {"Over is turned off", [&] { over()->SetEnabled(false); }, red},
+        {"Over's object is deactivated", [] { engine::GameObject::Find("Over")->SetActive(false); }, red},
+        {"Over is destroyed", [] { engine::Destroy(engine::GameObject::Find("Over")); }, red},
+        {"Over changes colour",
+         [&] {
+             over()->color = Color{1, 0.5f, 1, 1};
+         },
+         Px{0, 128, 0, 255}},
+        {"Over moves away",
+         [] {
+             engine::GameObject::Find("Over")->transform().SetPosition({3, 0, 0});
+         },
+         red},
+        {"Over draws another sprite", [&] { over()->sprite = "kept_blue"; }, blue},
+        {"Over's sprite is made anew under its name",
+         [] {
+             engine::SpriteLibrary::CreateSolidColor("kept_green", {1, 1, 0, 1}, 100, 100);
+         },
+         yellow},
+        {"a renderer comes on top",
+         [&] { Build(R"({"objects": [)" + square("New", "kept_blue", "Default", 5, -1) + "]}"); }, blue},
+    };
+    Graphics::SetSkipUnchangedFrames(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::FrameLoop::Reset();
+        Graphics::SetTarget(Graphics::renderer(), kWidth, kHeight, true);
+        engine::SpriteLibrary::CreateSolidColor("kept_red", {1, 0, 0, 1}, 100, 100);
+        engine::SpriteLibrary::CreateSolidColor("kept_green", {0, 1, 0, 1}, 100, 100);
+        engine::SpriteLibrary::CreateSolidColor("kept_blue", {0, 0, 1, 1}, 100, 100);
+        AddCamera();
+        Build(R"({"objects": [)" + square("Under", "kept_red", "Default", 0, -1) + "," +
+              square("Over", "kept_green", "Default", 1, -1) + "," +
+              square("Right", "kept_blue", "Default", 0, 1) + "]}");
+        rendertest::RenderTest::Frame(40);  // steady: the squares go into the layer
+        ASSERT_EQ(At(60, 200), green);
+        const Graphics::Stats before = Graphics::stats();
+        c.change();
+        rendertest::RenderTest::Frame();
+        EXPECT_EQ(At(60, 200), c.seen);
+        EXPECT_EQ(At(140, 200), blue);  // Right, untouched
+        EXPECT_GT(Graphics::stats().framesFromLayer, before.framesFromLayer);
+        std::vector<engine::OffscreenTarget::Pixel> shown = Picture();
+        Graphics::Invalidate();
+        rendertest::RenderTest::Frame();
+        EXPECT_EQ(Differing(shown, Picture()), 0);
+    }
 }
 
 // A window drawn in software is handed only the areas drawn again, and what it holds is still

@@ -114,6 +114,24 @@ TEST_F(FrameLoopTest, InactiveOrDisabledComponentsStartWhenTheyBecomeActive) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
+TEST_F(FrameLoopTest, AComponentWaitingManyFramesStartsInItsPlaceInTheQueue) {
+    auto* waiting = GameObject::Create("w")->AddComponent<Recorder>();
+    waiting->id = "w";
+    waiting->SetEnabled(false);
+    FrameLoop::RunFrame(0);
+    for (int i = 0; i < 5; ++i) FrameLoop::RunFrame(1.f / 60);  // nothing new: the queue is not walked
+    Take();
+    // Made before it turns on, but queued after it: it still starts first.
+    auto* late = GameObject::Create("n")->AddComponent<Recorder>();
+    late->id = "n";
+    waiting->SetEnabled(true);
+    FrameLoop::RunFrame(1.f / 60);
+    std::vector<std::string> starts;
+    for (const std::string& e : Take())
+        if (e.ends_with(".Start")) starts.push_back(e);
+    EXPECT_EQ(starts, (std::vector<std::string>{"w.Start", "n.Start"}));
+}
+
 TEST_F(FrameLoopTest, UpdatesRunInCreationOrderAndNewComponentsWaitForTheNextFrame) {
     struct Spawner : Recorder {
         bool spawned = false;
@@ -132,11 +150,11 @@ TEST_F(FrameLoopTest, UpdatesRunInCreationOrderAndNewComponentsWaitForTheNextFra
     b->id = "b";
     Take();
     FrameLoop::RunFrame(0);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "r.Awake", "r.OnEnable", "b.Update", "a.LateUpdate",
-                                                "b.LateUpdate"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "r.Awake", "r.OnEnable",
+                                                "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     FrameLoop::RunFrame(0);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"late.Start", "a.Update", "b.Update", "late.Update", "a.LateUpdate",
-                                                "b.LateUpdate", "late.LateUpdate"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"late.Start", "a.Update", "b.Update", "late.Update",
+                                                "a.LateUpdate", "b.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(FrameLoopTest, ExceptionInOneCallbackIsLoggedAndTheFrameGoesOn) {
