@@ -6,7 +6,7 @@
 # and the table gives the ratio.
 #
 #   tools/perf/measure.sh [--seconds 20] [--game build/release/hexpop] [--data DIR] [--no-peer]
-#                         [--renderer NAME] [--display N] [--starts N] [--sound]
+#                         [--renderer NAME] [--display N] [--starts N] [--sound] [--pair N]
 #
 # --renderer sets SDL_RENDER_DRIVER for hexpop (opengl, software, ...) to compare the two;
 # --data gives an older build its own data folder, to measure before and after a change.
@@ -16,6 +16,8 @@
 # work folder, never the user's), the peer starting beside each (--no-peer: alone).
 # --sound lets hexpop open the machine's sound device as a player's game does (by default it
 # runs with SDL_AUDIODRIVER=dummy, silent).
+# --pair N only runs level 1 idle and the full board at the same time, each in its own X server
+# (:N and :N+1), N times, so that both see the same load; it prints each pair and the worst.
 # Needs Xvfb, xdotool and xwd (Debian: xvfb, xdotool, x11-apps); python3 times the first
 # frame to a few milliseconds (MEASURE_XWD=1 uses the older xwd loop, for comparison).
 set -euo pipefail
@@ -30,6 +32,7 @@ data=""
 display=91
 starts=0
 sound=0
+pairs=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
@@ -40,7 +43,8 @@ while [ $# -gt 0 ]; do
     --display) display="$2"; shift 2 ;;
     --starts) starts="$2"; shift 2 ;;
     --sound) sound=1; shift ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    --pair) pairs="$2"; shift 2 ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     *) echo "measure.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -224,7 +228,7 @@ run_one() {
 
 game_cmd() {
   local level="$1"
-  local env=(env XDG_CACHE_HOME="$work/cache")
+  local env=(env XDG_CACHE_HOME="${CACHE:-$work/cache}")
   [ "$sound" = 1 ] || env+=(SDL_AUDIODRIVER=dummy)
   [ -n "$renderer" ] && env+=(SDL_RENDER_DRIVER="$renderer")
   echo "${env[@]}" "$game" --level "$level" ${VERBOSE:+--verbose} --prefs "${PREFS:-$work/prefs-$RANDOM}" ${data:+--data "$data"}
@@ -287,6 +291,32 @@ if [ "$starts" -gt 0 ]; then
     steps="$(grep -o "start: [a-z ]* after [0-9]*" "$work/start-$i.log" | sed "s/.* after //" | tr "\n" " ")"
     [ "$i" = 1 ] && echo "start 1 (first launch, empty cache): $ff${steps:+ (game: $steps)}" || echo "start $i: $ff${steps:+ (game: $steps)}"
   done
+  exit 0
+fi
+
+# --pair: level 1 idle and the full board side by side, each with its own sprite cache (empty in
+# the first pair, kept from there on), so that the machine's load falls on both alike.
+if [ "$pairs" -gt 0 ]; then
+  echo "hexpop: $game, level 1 idle and a full 770-ball board at the same time, $seconds s each, CPU seconds"
+  echo "| pair | load | level 1 idle | full board | full over level 1 |"
+  echo "|---|---|---|---|---|"
+  worst=""
+  for i in $(seq "$pairs"); do
+    load="$(cut -d' ' -f1 /proc/loadavg)"
+    # shellcheck disable=SC2046
+    run_one "pair$i-idle" "$display" 0 1 $(CACHE="$work/cache-idle" game_cmd 1) &
+    a=$!
+    # shellcheck disable=SC2046
+    run_one "pair$i-full" $((display + 1)) 0 0 $(CACHE="$work/cache-full" game_cmd "$here/tests/data/levels/full.txt") &
+    b=$!
+    wait "$a" "$b" || true
+    idle="$(awk '{ print $1 }' "$work/pair$i-idle" 2>/dev/null || echo -)"
+    full="$(awk '{ print $1 }' "$work/pair$i-full" 2>/dev/null || echo -)"
+    extra="$(awk -v a="$full" -v b="$idle" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%+.0f %%", (a / b - 1) * 100; else print "-" }')"
+    echo "| $i | $load | $idle | $full | $extra |"
+    worst="$(awk -v w="$worst" -v e="${extra% %}" 'BEGIN { if (e == "-") print w; else if (w == "" || e + 0 > w + 0) printf "%+d", e; else print w }')"
+  done
+  echo "worst: ${worst:--} %"
   exit 0
 fi
 
