@@ -12,6 +12,7 @@ void Transform::MarkDirty() {
     // A clean transform always has clean ancestors, so a dirty one has dirty descendants.
     if (dirty_) return;
     dirty_ = true;
+    ++worldVersion_;
     for (Transform* c : children_) c->MarkDirty();
 }
 

@@ -62,6 +62,9 @@ public:
     // "Canvas/MenuComplete/Stars": names from the root down.
     std::string Path() const;
 
+    // Rises whenever this transform's world position, rotation or scale may have changed (it or
+    // one above it moved): a renderer can tell that its object stayed where it was.
+    uint32_t worldVersion() const { return worldVersion_; }
     // Rises whenever any transform changes; lets physics skip syncing when nothing moved.
     static uint64_t ChangeEpoch() { return changeEpoch_; }
     // Rises whenever a parent or a sibling order changes anywhere.
@@ -98,6 +101,7 @@ private:
     Vec3 localScale_{1, 1, 1};
 
     mutable bool dirty_ = true;
+    uint32_t worldVersion_ = 0;  // rises each time dirty_ is set
     mutable Vec3 worldPosition_{};
     mutable Quat worldRotation_{};
     mutable Vec3 worldScale_{1, 1, 1};

@@ -4,6 +4,7 @@
 #include "platform/anim/IColorTarget.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
+#include "platform/render/Affine2.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 
@@ -42,6 +43,18 @@ public:
 private:
     const Sprite* FindSprite() const;
     mutable SpriteLibrary::Memo spriteMemo_;
+    // What left the sprite wholly off the target last time: while none of it changes, it still is
+    // (most of a tall board is above the screen, and drew nothing every frame at full cost).
+    struct Hidden {
+        bool valid = false;
+        uint32_t worldVersion = 0;
+        Affine2 worldToScreen;
+        int width = 0, height = 0;
+        const Sprite* sprite = nullptr;
+        uint64_t generation = 0;
+        bool flipX = false, flipY = false;
+    };
+    Hidden hidden_;
 };
 
 }  // namespace engine

@@ -473,6 +473,8 @@ TEST_F(PartialRedrawTest, ASettledSceneShowsEveryChangeOfItsRenderersInTheNextFr
         const char* what;
         std::function<void()> change;
         Px seen;  // at the squares' centre, where Over covers Under
+        Px right = Px{0, 0, 255, 255};
+        bool fromLayer = true;  // all moved: drawn whole
     };
     const Case cases[] = {
         {"nothing", [] {}, green},
@@ -498,6 +500,22 @@ TEST_F(PartialRedrawTest, ASettledSceneShowsEveryChangeOfItsRenderersInTheNextFr
              engine::SpriteLibrary::CreateSolidColor("kept_green", {1, 1, 0, 1}, 100, 100);
          },
          yellow},
+        // Hidden, a child of Board, waits above the screen over the squares' column.
+        {"Board moves down onto the screen",
+         [] {
+             engine::GameObject::Find("Board")->transform().SetPosition({0, 0, 0});
+         },
+         blue},
+        {"Hidden moves down onto the screen",
+         [] {
+             engine::GameObject::Find("Board/Hidden")->transform().SetLocalPosition({-1, -20, 0});
+         },
+         blue},
+        {"the camera looks up at Hidden",
+         [] {
+             engine::GameObject::Find("Main Camera")->transform().SetPosition({0, 20, -10});
+         },
+         blue, Px{0, 0, 0, 255}, false},
         {"a renderer comes on top",
          [&] { Build(R"({"objects": [)" + square("New", "kept_blue", "Default", 5, -1) + "]}"); }, blue},
     };
@@ -512,15 +530,17 @@ TEST_F(PartialRedrawTest, ASettledSceneShowsEveryChangeOfItsRenderersInTheNextFr
         AddCamera();
         Build(R"({"objects": [)" + square("Under", "kept_red", "Default", 0, -1) + "," +
               square("Over", "kept_green", "Default", 1, -1) + "," +
-              square("Right", "kept_blue", "Default", 0, 1) + "]}");
+              square("Right", "kept_blue", "Default", 0, 1) +
+              R"(, {"name": "Board", "position": [0, 20, 0], "children": [)" +
+              square("Hidden", "kept_blue", "Default", 5, -1) + "]}]}");
         rendertest::RenderTest::Frame(40);  // steady: the squares go into the layer
         ASSERT_EQ(At(60, 200), green);
         const Graphics::Stats before = Graphics::stats();
         c.change();
         rendertest::RenderTest::Frame();
         EXPECT_EQ(At(60, 200), c.seen);
-        EXPECT_EQ(At(140, 200), blue);  // Right, untouched
-        EXPECT_GT(Graphics::stats().framesFromLayer, before.framesFromLayer);
+        EXPECT_EQ(At(140, 200), c.right);  // Right, untouched
+        EXPECT_EQ(Graphics::stats().framesFromLayer > before.framesFromLayer, c.fromLayer);
         std::vector<engine::OffscreenTarget::Pixel> shown = Picture();
         Graphics::Invalidate();
         rendertest::RenderTest::Frame();
