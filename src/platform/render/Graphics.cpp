@@ -128,7 +128,17 @@ State& S() {
 }
 
 uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    float x = std::clamp(v, 0.f, 1.f) * 255.f;
+    if (!(x >= 0.f)) return static_cast<uint8_t>(std::lround(x));  // not a number, as before
+    // lround's answer without the call (four a sprite): a float plus a half is exact in double.
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5));
+}
+
+// The map's turn in degrees, as Affine2::AngleDegrees gives it, without atan2 for an unturned one
+// (nearly every call): atan2 of a zero over a positive is that zero, its sign kept.
+float Degrees(const Affine2& m) {
+    if (m.b == 0.f && m.a > 0.f) return m.b * 0.f;
+    return m.AngleDegrees();
 }
 
 SDL_Color ToSdl(Color c) {
@@ -432,9 +442,12 @@ Placed Place(const State& s, const Affine2& toScreen, const Rect& local) {
     p.centre = toScreen.Apply({local.x + local.width / 2, local.y + local.height / 2});
     p.w = local.width * toScreen.ScaleX(), p.h = local.height * toScreen.ScaleY();
     if (!(p.w > 0.01f && p.h > 0.01f)) return p;
-    double turn = toScreen.AngleDegrees() * 3.14159265358979323846 / 180.0;
-    float cs = static_cast<float>(std::fabs(std::cos(turn))),
-          sn = static_cast<float>(std::fabs(std::sin(turn)));
+    float degrees = Degrees(toScreen), cs = 1, sn = 0;
+    if (degrees != 0) {
+        double turn = degrees * 3.14159265358979323846 / 180.0;
+        cs = static_cast<float>(std::fabs(std::cos(turn)));
+        sn = static_cast<float>(std::fabs(std::sin(turn)));
+    }
     p.ex = 0.5f * (p.w * cs + p.h * sn) + 1, p.ey = 0.5f * (p.w * sn + p.h * cs) + 1;
     const Vec2& c = p.centre;
     p.shown = !(c.x + p.ex < 0 || c.x - p.ex > s.width || c.y + p.ey < 0 || c.y - p.ey > s.height);
@@ -582,7 +595,7 @@ void Graphics::DrawTexture(const TextureCache::Texture& texture, const Affine2& 
         c.src.y = static_cast<int>(std::lround((1 - uv->y - uv->height) * texture.height));
     }
     c.dst = {centre.x - w / 2, (s.height - centre.y) - h / 2, w, h};
-    c.angle = -toScreen.AngleDegrees();  // the screen's y points down: clockwise there
+    c.angle = -Degrees(toScreen);  // the screen's y points down: clockwise there
     // Drawn pixel for pixel (text, mostly): whole-pixel positions keep it crisp.
     if (!uv && std::fabs(c.angle) < 1e-3 && std::fabs(w - texture.width) < 0.01f &&
         std::fabs(h - texture.height) < 0.01f) {
